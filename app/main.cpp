@@ -1,0 +1,12 @@
+#include <QApplication>
+#include <QWidget>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QWidget w;
+    w.resize(1024, 768);
+    w.setStyleSheet("background: black;");
+    w.show();
+    return app.exec();
+}

@@ -1,0 +1,1 @@
+// The bitmap toolkit; its operations each live in a file of their own.
