@@ -10,6 +10,7 @@
 //   ZandrelPadPreferences.cpp the "zdData" preferences, output sizes, languages, rating counter
 //   ZandrelPadMessages.cpp    busy overlay and toast
 //   ZandrelPadAnalytics.cpp   page views and events
+//   ZandrelPadBridges.cpp     iPad status bar and Android permissions
 
 #include <memory>
 #include <optional>
@@ -21,6 +22,7 @@
 #include <QWidget>
 
 #include "app/CatalogueRow.h"
+#include "app/HistoryEntry.h"
 #include "app/PublicVarsList.h"
 #include "platform/Platform.h"
 
@@ -130,7 +132,8 @@ public:
     int dpiSelectedIndex = 0;
 
     // ---- history list
-    const struct HistoryEntry* selectedHistory = nullptr;
+    // The entry last picked in the history list; empty after the selection is cleared.
+    std::optional<HistoryEntry> selectedHistory;
 
     // ---- start-up, states and panels
     void changeState(const QString& state);
@@ -185,6 +188,8 @@ public:
     void openMessageAlert(const QString& text, bool trueIcon = true);
 
     // ---- analytics
+    // Starts the analytics extension; its last step defers the Android permission check.
+    void startAnalytics();
     void GaTackerPageView(const QString& page);
     void GaTrackerEvent(const QString& category, const QString& label, const QString& action);
 
@@ -196,8 +201,15 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+    // The tool panel of a state, or null (not a tool state, or not entered yet).
+    QWidget* statePanel(const QString& state) const;
+    // Whether the app has asked the platform to quit.
+    bool exiting() const { return exiting_; }
 
 private:
+    void retranslate();
     void preinitialize();
     void createChildren();
     void creationComplete();
@@ -211,4 +223,6 @@ private:
     QMetaObject::Connection loginOkConnection_;
     double width_ = 0;
     double height_ = 0;
+    double applyHistoryRight_ = 0;
+    bool exiting_ = false;
 };

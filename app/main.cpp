@@ -1,12 +1,51 @@
+// zandrelpad [--screen WxH] [invocation argument, e.g. zandrel://imagepath=/path/a.jpg]
+
 #include <QApplication>
-#include <QWidget>
+#include <QCommandLineParser>
+#include <QTimer>
+
+#include "app/PadSplashScreen.h"
+#include "app/ZandrelPad.h"
+#include "platform/DesktopDevice.h"
+#include "platform/QtScheduler.h"
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QWidget w;
-    w.resize(1024, 768);
-    w.setStyleSheet("background: black;");
-    w.show();
-    return app.exec();
+    QApplication qapp(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("ZandrelPad"));
+    QApplication::setOrganizationName(QStringLiteral("Zandrel"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Zandrel Pad photo editor"));
+    parser.addHelpOption();
+    QCommandLineOption screenOption(QStringLiteral("screen"), QStringLiteral("The tablet resolution to stand for."),
+                                    QStringLiteral("WxH"), QStringLiteral("1024x768"));
+    parser.addOption(screenOption);
+    parser.addPositionalArgument(QStringLiteral("invocation"), QStringLiteral("The URL-scheme argument."));
+    parser.process(qapp);
+
+    QSize screen = platform::DesktopDevice::parseScreen(parser.value(screenOption));
+    if (screen.isEmpty()) {
+        qWarning("zandrelpad: --screen takes WxH, e.g. 2048x1536; using 1024x768");
+        screen = QSize(1024, 768);
+    }
+
+    platform::QtScheduler scheduler;
+    platform::DesktopDevice device(screen, parser.positionalArguments());
+    platform::Platform services;
+    services.scheduler = &scheduler;
+    services.device = &device;
+
+    ZandrelPad app(services);
+    app.setWindowTitle(QStringLiteral("Zandrel Pad"));
+    app.setFixedSize(screen);
+
+    auto* splashView = new PadSplashScreen(std::max(screen.width(), screen.height()), &app);
+    splashView->setGeometry(0, 0, screen.width(), screen.height());
+    app.show();
+    splashView->raise();
+    app.start();
+    splashView->raise();
+    QObject::connect(&app, &ZandrelPad::stateChanged, splashView, [splashView] { splashView->deleteLater(); });
+    return qapp.exec();
 }

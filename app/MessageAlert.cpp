@@ -1,0 +1,6 @@
+#include "app/MessageAlert.h"
+
+MessageAlert::MessageAlert(QWidget* parent)
+    : QWidget(parent)
+{
+}

@@ -1,0 +1,7 @@
+#include "app/ProgressPanel.h"
+
+ProgressPanel::ProgressPanel(QWidget* parent)
+    : QWidget(parent)
+{
+    hide();
+}

@@ -1,0 +1,4 @@
+#include "app/ZandrelPad.h"
+
+void ZandrelPad::refreshStage() {}
+void ZandrelPad::onAdnroidPermission() {}

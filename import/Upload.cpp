@@ -1,0 +1,6 @@
+#include "import/Upload.h"
+
+Upload::Upload(ZandrelPad* app)
+    : app_(app)
+{
+}

@@ -1,0 +1,25 @@
+#include "sharing/FacebookNative.h"
+
+#include "app/ZandrelPad.h"
+#include "platform/Scheduler.h"
+
+FacebookNative::FacebookNative(ZandrelPad* app)
+    : app_(app)
+{
+}
+
+void FacebookNative::init(const QString&, bool isCreate)
+{
+    if (isCreate)
+        app_->facebookService = QJsonObject();
+    // No social network on this machine yet: the sign-in fails, after the caller has
+    // attached its listeners.
+    app_->services().scheduler->after(0, [this] { emit facebook_not_loggedin(); });
+}
+
+void FacebookNative::sharePhoto(gfx::SharedBitmap, std::function<void()> done)
+{
+    app_->services().scheduler->after(0, std::move(done));
+}
+
+void FacebookNative::logout() {}
