@@ -215,7 +215,8 @@ void ZandrelPad::topMenuEffectEndHandler()
     }
 }
 
-void ZandrelPad::changeState(const QString& state)
+// Taken by value: the back key passes _oldState, which this overwrites.
+void ZandrelPad::changeState(QString state)
 {
     if (state != PublicVarsList::MAIN_STATE_SETTINGS)
         closeSettingsPanel(true);

@@ -136,7 +136,7 @@ public:
     std::optional<HistoryEntry> selectedHistory;
 
     // ---- start-up, states and panels
-    void changeState(const QString& state);
+    void changeState(QString state);
     void openSettingsPanel();
     void closeSettingsPanel(const QVariant& arg = QVariant());
     void loginPanelListener();
@@ -193,6 +193,11 @@ public:
     void GaTackerPageView(const QString& page);
     void GaTrackerEvent(const QString& category, const QString& label, const QString& action);
 
+    // The tool panel of a state, or null (not a tool state, or not entered yet).
+    QWidget* statePanel(const QString& state) const;
+    // Whether the app has asked the platform to quit.
+    bool exiting() const { return exiting_; }
+
 signals:
     // Dispatched by the panel that finished an apply.
     void applyed();
@@ -202,11 +207,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
-
-    // The tool panel of a state, or null (not a tool state, or not entered yet).
-    QWidget* statePanel(const QString& state) const;
-    // Whether the app has asked the platform to quit.
-    bool exiting() const { return exiting_; }
 
 private:
     void retranslate();

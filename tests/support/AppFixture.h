@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ZandrelPad.h"
+#include "app/helpPanel.h"
 #include "platform/ManualScheduler.h"
 #include "tests/support/FakeDevice.h"
 
@@ -32,11 +33,16 @@ protected:
         return *app;
     }
 
-    // Builds, starts and lets the top bar's slide-in end (state "Edit").
+    // Builds, starts and lets the top bar's slide-in end (state "Edit"); the help overlay
+    // that a first run opens is closed again, so tests start from a clear screen.
     ZandrelPad& startAppInEdit()
     {
         startApp();
         scheduler.advance(1000);
+        if (app->_helpPanel) {
+            app->_helpPanel->closeIt();
+            scheduler.advance(1000);
+        }
         return *app;
     }
 
