@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "app/PadSplashScreen.h"
+#include "app/TextBundle.h"
 #include "app/ZandrelPad.h"
 #include "platform/DesktopDevice.h"
 #include "platform/QtScheduler.h"
@@ -14,6 +15,8 @@ int main(int argc, char** argv)
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ZandrelPad"));
     QApplication::setOrganizationName(QStringLiteral("Zandrel"));
+    // English until the stored language is read at start-up.
+    TextBundle::setLocale(QStringLiteral("en_US"));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Zandrel Pad photo editor"));
