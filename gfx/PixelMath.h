@@ -1,0 +1,40 @@
+#pragma once
+// Small helpers shared by the kernels: rounding, clamping, argument checks.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "gfx/Bitmap.h"
+
+namespace gfx {
+
+// Round half up, then clamp to a channel level.
+inline int roundLevel(double v)
+{
+    const double r = std::floor(v + 0.5);
+    return r <= 0 ? 0 : r >= 255 ? 255 : int(r);
+}
+inline int clampLevel(int v) { return v < 0 ? 0 : v > 255 ? 255 : v; }
+
+// The alpha bits forced into every pixel written to dst: a bitmap without alpha keeps A = 255.
+inline std::uint32_t opaqueBits(const Bitmap& dst) { return dst.transparent() ? 0u : 0xFF000000u; }
+
+// Throws BitmapError naming the operation when a bitmap is empty or the sizes differ.
+inline void requireSameSize(const Bitmap& src, const Bitmap& dst, const char* operation)
+{
+    if (src.isNull() || dst.isNull())
+        throw BitmapError(std::string(operation) + ": empty bitmap");
+    if (!src.sameSize(dst))
+        throw BitmapError(std::string(operation) + ": destination " + std::to_string(dst.width()) + " x "
+                          + std::to_string(dst.height()) + " must equal source " + std::to_string(src.width())
+                          + " x " + std::to_string(src.height()));
+}
+inline void requireNotNull(const Bitmap& b, const char* operation)
+{
+    if (b.isNull())
+        throw BitmapError(std::string(operation) + ": empty bitmap");
+}
+
+} // namespace gfx

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <QPainter>
+
+#include "gfx/DrawBitmap.h"
+
+using namespace gfx;
+
+namespace {
+// Every pixel different, alpha included, so any misplaced pixel shows.
+Bitmap numbered(int w, int h)
+{
+    Bitmap b(w, h, true, 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            b.setPixel(x, y, argb(255 - x - 3 * y, 10 * x, 10 * y, x * y));
+    return b;
+}
+
+DrawOptions withMatrix(QTransform m, bool smoothing)
+{
+    DrawOptions o;
+    o.matrix = m;
+    o.smoothing = smoothing;
+    return o;
+}
+} // namespace
+
+TEST(DrawBitmap, IdentityMovesAndQuarterTurnsCopyExactly)
+{
+    const Bitmap src = numbered(5, 3);
+    for (bool smooth : {false, true}) {
+        Bitmap same(5, 3, true, 0);
+        drawBitmap(same, src, withMatrix({}, smooth));
+        EXPECT_TRUE(same == src) << "identity, smoothing " << smooth;
+
+        Bitmap moved(7, 6, true, 0);
+        drawBitmap(moved, src, withMatrix(QTransform::fromTranslate(2, 3), smooth));
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 5; ++x)
+                ASSERT_EQ(moved.pixel(x + 2, y + 3), src.pixel(x, y)) << x << "," << y;
+        EXPECT_EQ(moved.pixel(1, 3), 0u);
+
+        // Clockwise: (x, y) lands at (H - 1 - y, x).
+        Bitmap turned(3, 5, true, 0);
+        drawBitmap(turned, src, withMatrix(QTransform(0, 1, -1, 0, 3, 0), smooth));
+        Bitmap back(3, 5, true, 0);
+        drawBitmap(back, src, withMatrix(QTransform(0, -1, 1, 0, 0, 5), smooth));
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 5; ++x) {
+                ASSERT_EQ(turned.pixel(3 - 1 - y, x), src.pixel(x, y)) << "cw " << x << "," << y;
+                ASSERT_EQ(back.pixel(y, 5 - 1 - x), src.pixel(x, y)) << "ccw " << x << "," << y;
+            }
+        Bitmap half(5, 3, true, 0);
+        drawBitmap(half, src, withMatrix(QTransform(-1, 0, 0, -1, 5, 3), smooth));
+        EXPECT_EQ(half.pixel(0, 0), src.pixel(4, 2));
+    }
+}
+
+TEST(DrawBitmap, NearestAndSmoothedScaling)
+{
+    Bitmap src(2, 1, true, 0);
+    src.setPixel(0, 0, argb(255, 0, 0, 0));
+    src.setPixel(1, 0, argb(255, 200, 200, 200));
+    Bitmap nearest(4, 1, true, 0);
+    drawBitmap(nearest, src, withMatrix(QTransform::fromScale(2, 1), false));
+    EXPECT_EQ(redOf(nearest.pixel(1, 0)), 0);
+    EXPECT_EQ(redOf(nearest.pixel(2, 0)), 200);
+
+    Bitmap smooth(4, 1, true, 0);
+    drawBitmap(smooth, src, withMatrix(QTransform::fromScale(2, 1), true));
+    // Centres 0.5..3.5 map to 0.25, 0.75, 1.25, 1.75: edges clamp, the middle interpolates.
+    EXPECT_EQ(redOf(smooth.pixel(0, 0)), 0);
+    EXPECT_EQ(redOf(smooth.pixel(1, 0)), 50);
+    EXPECT_EQ(redOf(smooth.pixel(2, 0)), 150);
+    EXPECT_EQ(redOf(smooth.pixel(3, 0)), 200);
+}
+
+TEST(DrawBitmap, SmoothedFlatPictureStaysFlatAtAnyScale)
+{
+    Bitmap src(97, 61, false, 0xFF3C7DB4);
+    for (double s : {0.8, 0.4, 0.13, 1.7, 0.5}) {
+        Bitmap dst(int(97 * s), int(61 * s), true, 0);
+        drawBitmap(dst, src, withMatrix(QTransform::fromScale(s, s), true));
+        for (int y = 0; y < dst.height(); ++y)
+            for (int x = 0; x < dst.width(); ++x)
+                ASSERT_EQ(dst.pixel(x, y), 0xFF3C7DB4u) << "scale " << s << " at " << x << "," << y;
+    }
+    Bitmap dst(60, 60, true, 0);
+    QTransform turn;
+    turn.translate(30, 0).rotate(30);
+    drawBitmap(dst, src, withMatrix(turn, true));
+    EXPECT_EQ(dst.pixel(30, 20), 0xFF3C7DB4u) << "a turned flat picture is flat inside";
+}
+
+TEST(DrawBitmap, ReductionAveragesByArea)
+{
+    // Alternating black and white columns: averaged down they are mid grey, not one of them.
+    Bitmap stripes(40, 4, false, 0);
+    for (int x = 0; x < 40; ++x)
+        for (int y = 0; y < 4; ++y)
+            stripes.setPixel(x, y, x % 2 ? 0xFFFFFFFF : 0xFF000000);
+    Bitmap small(10, 1, true, 0);
+    drawBitmap(small, stripes, withMatrix(QTransform::fromScale(0.25, 0.25), true));
+    for (int x = 0; x < 10; ++x)
+        EXPECT_NEAR(redOf(small.pixel(x, 0)), 128, 1) << x;
+}
+
+TEST(DrawBitmap, ColorTransformOpacityModeAndClip)
+{
+    Bitmap src(2, 2, true, argb(255, 100, 100, 100));
+    Bitmap dst(2, 2, false, argb(255, 50, 50, 50));
+    DrawOptions o;
+    o.colorTransform.redMultiplier = 2;
+    o.colorTransform.blueOffset = -200;
+    o.blendMode = BlendMode::Add;
+    o.opacity = 0.5;
+    o.clip = QRect(0, 0, 1, 2);
+    drawBitmap(dst, src, o);
+    // Red: 50 + (min(255, 50 + 200) - 50) * 0.5; green 50 + 100 * 0.5; blue: offset leaves 0, add 0.
+    EXPECT_EQ(dst.pixel(0, 0), argb(255, 150, 100, 50));
+    EXPECT_EQ(dst.pixel(1, 0), argb(255, 50, 50, 50)) << "outside the clip";
+    Bitmap none(2, 2, true, 0);
+    drawBitmap(none, src, withMatrix(QTransform::fromScale(0, 1), true));
+    EXPECT_EQ(none.pixel(0, 0), 0u) << "a matrix without inverse draws nothing";
+}
+
+TEST(DrawBitmap, CopyPixelsAndFillClip)
+{
+    const Bitmap src = numbered(4, 4);
+    Bitmap dst(3, 3, false, 0);
+    copyPixels(dst, src, QRect(2, 1, 5, 5), 1, 0);
+    EXPECT_EQ(dst.pixel(1, 0), src.pixel(2, 1) | 0xFF000000u);
+    EXPECT_EQ(dst.pixel(2, 2), src.pixel(3, 3) | 0xFF000000u);
+    EXPECT_EQ(dst.pixel(0, 0), 0xFF000000u);
+    fillRect(dst, QRect(-5, 2, 100, 100), 0x00ABCDEF);
+    EXPECT_EQ(dst.pixel(0, 2), 0xFFABCDEFu);
+    EXPECT_EQ(dst.pixel(0, 1), 0xFF000000u);
+}
+
+TEST(DrawBitmap, VectorShapesThroughAPainterOnTheBitmap)
+{
+    Bitmap b(10, 10, true, 0);
+    {
+        QImage view = b.view();
+        QPainter p(&view);
+        p.fillRect(QRect(2, 2, 3, 3), QColor(255, 0, 0));
+    }
+    EXPECT_EQ(b.pixel(3, 3), 0xFFFF0000u);
+    EXPECT_EQ(b.pixel(6, 6), 0u);
+}

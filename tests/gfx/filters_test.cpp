@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "gfx/BoxBlur.h"
+#include "gfx/ColorMatrixFilter.h"
+#include "gfx/Convolution.h"
+#include "gfx/DropShadow.h"
+#include "gfx/PaletteMap.h"
+#include "gfx/Threshold.h"
+
+using namespace gfx;
+
+namespace {
+Bitmap rowOf(std::initializer_list<std::uint32_t> pixels, bool transparent = true)
+{
+    Bitmap b(int(pixels.size()), 1, transparent, 0);
+    int x = 0;
+    for (std::uint32_t p : pixels)
+        b.setPixel(x++, 0, p);
+    return b;
+}
+
+bool allEqual(const Bitmap& b, std::uint32_t p)
+{
+    for (int y = 0; y < b.height(); ++y)
+        for (int x = 0; x < b.width(); ++x)
+            if (b.pixel(x, y) != p)
+                return false;
+    return true;
+}
+} // namespace
+
+TEST(ColorMatrixFilter, RoundsClampsAndKeepsWhiteThroughGrey)
+{
+    const std::array<double, 20> grey{0.309, 0.609, 0.082, 0, 0, 0.309, 0.609, 0.082, 0, 0,
+                                      0.309, 0.609, 0.082, 0, 0, 0, 0, 0, 1, 0};
+    Bitmap b = rowOf({0xFFFFFFFF, 0xFF000000, 0xFF808080, 0xFFFF0000, 0x40FFFFFF});
+    Bitmap out(5, 1);
+    colorMatrix(b, out, grey);
+    EXPECT_EQ(out.pixel(0, 0), 0xFFFFFFFFu) << "white stays white";
+    EXPECT_EQ(out.pixel(1, 0), 0xFF000000u);
+    EXPECT_EQ(out.pixel(2, 0), 0xFF808080u) << "grey stays grey";
+    EXPECT_EQ(out.pixel(3, 0), 0xFF4F4F4Fu) << "0.309 * 255 = 78.8";
+    EXPECT_EQ(out.pixel(4, 0), 0x40FFFFFFu) << "alpha row is the identity";
+
+    // Offsets clamp; alpha rows apply; in place works.
+    const std::array<double, 20> push{2, 0, 0, 0, 10, 0, 1, 0, 0, -300, 0, 0, 0.5, 0, 0.5, 0, 0, 0, 0.5, 0};
+    Bitmap c = rowOf({argb(255, 100, 50, 3)});
+    colorMatrix(c, c, push);
+    EXPECT_EQ(c.pixel(0, 0), argb(128, 210, 0, 2)) << "1.5 + 0.5 = 2, 127.5 rounds up";
+
+    std::array<double, 20> bad = grey;
+    bad[3] = std::nan("");
+    EXPECT_THROW(colorMatrix(b, out, bad), BitmapError);
+    Bitmap wrong(2, 2);
+    EXPECT_THROW(colorMatrix(b, wrong, grey), BitmapError);
+}
+
+TEST(ColorMatrixFilter, OpaqueTargetKeepsFullAlpha)
+{
+    Bitmap src = rowOf({0xFF102030});
+    Bitmap dst(1, 1, false, 0);
+    const std::array<double, 20> dropAlpha{1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0};
+    colorMatrix(src, dst, dropAlpha);
+    EXPECT_EQ(dst.pixel(0, 0), 0xFF102030u);
+}
+
+TEST(PaletteMap, TablesAreSummedAndAbsentOnesAreIdentity)
+{
+    std::array<std::uint32_t, 256> invertRed{};
+    for (int l = 0; l < 256; ++l)
+        invertRed[std::size_t(l)] = std::uint32_t(255 - l) << 16;
+    // A table may write into other channels: the sum recombines them.
+    std::array<std::uint32_t, 256> blueToAll{};
+    for (int l = 0; l < 256; ++l)
+        blueToAll[std::size_t(l)] = std::uint32_t(l);
+    Bitmap b = rowOf({argb(200, 10, 20, 30)});
+    Bitmap out(1, 1);
+    paletteMap(b, out, {invertRed.data(), nullptr, nullptr, nullptr});
+    EXPECT_EQ(out.pixel(0, 0), argb(200, 245, 20, 30));
+    paletteMap(b, out, {});
+    EXPECT_EQ(out.pixel(0, 0), b.pixel(0, 0));
+    paletteMap(b, out, {invertRed.data(), nullptr, blueToAll.data(), nullptr});
+    EXPECT_EQ(out.pixel(0, 0), argb(200, 245, 20, 30));
+}
+
+TEST(Convolution, SharpenKeepsFlatAreasAndRepeatsEdges)
+{
+    ConvolutionFilter sharpen;
+    sharpen.matrix = {-1, -1, -1, -1, 9, -1, -1, -1, -1};
+    Bitmap flat(5, 4, true, 0x80647382);
+    Bitmap out(5, 4);
+    convolve3x3(flat, out, sharpen);
+    EXPECT_TRUE(allEqual(out, 0x80647382u)) << "flat stays flat, edges included, alpha kept";
+
+    // One bright pixel in a row of 3 x 1: the edge pixel repeats beyond the edge.
+    Bitmap row = rowOf({argb(255, 10, 10, 10), argb(255, 100, 100, 100), argb(7, 10, 10, 10)});
+    convolve3x3(row, row, sharpen);
+    EXPECT_EQ(row.pixel(0, 0), argb(255, 0, 0, 0)) << "9*10 - 6*10 - 3*100 clamps to 0";
+    EXPECT_EQ(row.pixel(1, 0), argb(255, 255, 255, 255)) << "9*100 - 6*10... clamps to 255";
+    EXPECT_EQ(alphaOf(row.pixel(2, 0)), 7);
+
+    ConvolutionFilter blur;
+    blur.matrix = {1, 1, 1, 1, 1, 1, 1, 1, 1};
+    blur.divisor = 9;
+    Bitmap two = rowOf({argb(255, 0, 0, 0), argb(255, 9, 9, 9)});
+    convolve3x3(two, two, blur);
+    EXPECT_EQ(two.pixel(0, 0), argb(255, 3, 3, 3)) << "(6*0 + 3*9) / 9";
+    EXPECT_EQ(two.pixel(1, 0), argb(255, 6, 6, 6));
+}
+
+TEST(BoxBlur, FlatAreasStayExactAndEdgesRepeat)
+{
+    for (double size : {1.5, 2.0, 4.0, 7.3, 113.0, 5000.0}) {
+        Bitmap b(37, 23, false, 0xFF7B2D91);
+        boxBlur(b, size, size, 3);
+        EXPECT_TRUE(allEqual(b, 0xFF7B2D91u)) << "size " << size;
+    }
+}
+
+TEST(BoxBlur, FractionalBoxWeightsTheEndSamples)
+{
+    // A box of 2 covers the pixel and half of each neighbour: (0.5*0 + 1*100 + 0.5*200) / 2.
+    Bitmap b = rowOf({argb(255, 0, 0, 0), argb(255, 100, 100, 100), argb(255, 200, 200, 200)});
+    boxBlur(b, 2, 1, 1);
+    EXPECT_EQ(b.pixel(1, 0), argb(255, 100, 100, 100));
+    EXPECT_EQ(b.pixel(0, 0), argb(255, 25, 25, 25)) << "(0.5*0 + 0 + 0.5*100) / 2: the edge repeats";
+    Bitmap c = rowOf({argb(255, 0, 0, 0), argb(255, 0, 0, 0), argb(255, 250, 250, 250), argb(255, 0, 0, 0),
+                      argb(255, 0, 0, 0)});
+    boxBlur(c, 3.5, 1, 1);
+    // Three full samples and a quarter of each of the next two: 250 / 3.5.
+    EXPECT_EQ(c.pixel(2, 0), argb(255, 71, 71, 71));
+    EXPECT_EQ(c.pixel(0, 0), argb(255, 18, 18, 18)) << "0.25*250 / 3.5 = 17.9";
+}
+
+TEST(BoxBlur, PassesAreWholeAndSmallSizesDoNothing)
+{
+    Bitmap ref = rowOf({argb(255, 0, 0, 0), argb(255, 90, 90, 90), argb(255, 0, 0, 0), argb(255, 255, 255, 255)});
+    struct Case { double sx, sy, passes; bool changes; };
+    for (Case c : {Case{4, 4, 0.3, false}, Case{1, 1, 3, false}, Case{0.5, 9, 2, false}, Case{4, 1, 1, true},
+                   Case{4, 4, std::nan(""), false}, Case{std::nan(""), 1, 1, false}}) {
+        Bitmap b = ref.clone();
+        boxBlur(b, c.sx, c.sy, c.passes);
+        EXPECT_EQ(!(b == ref), c.changes) << c.sx << " " << c.sy << " " << c.passes;
+    }
+    Bitmap once = ref.clone(), thrice = ref.clone(), twoPointNine = ref.clone();
+    boxBlur(once, 3, 1, 1);
+    boxBlur(thrice, 3, 1, 3);
+    boxBlur(twoPointNine, 3, 1, 2.9);
+    EXPECT_FALSE(once == thrice);
+    Bitmap twice = ref.clone();
+    boxBlur(twice, 3, 1, 2);
+    EXPECT_TRUE(twice == twoPointNine);
+}
+
+TEST(BoxBlur, TransparentPixelsDoNotBleedColour)
+{
+    // A red opaque pixel next to transparent green: the colour stays red, only alpha spreads.
+    Bitmap b = rowOf({0xFFFF0000u, 0x0000FF00u, 0x0000FF00u});
+    boxBlur(b, 3, 1, 1);
+    EXPECT_EQ(b.pixel(1, 0), argb(85, 255, 0, 0));
+    EXPECT_EQ(b.pixel(2, 0), 0x0000FF00u) << "all its samples are transparent: it keeps its colour";
+    Bitmap none(3, 2, true, 0x00123456);
+    boxBlur(none, 3, 3, 2);
+    EXPECT_TRUE(allEqual(none, 0x00123456u)) << "nothing visible: the colour is kept";
+}
+
+TEST(DropShadow, OuterShadowLiesUnderAndMovesByDistance)
+{
+    Bitmap b(6, 6, true, 0);
+    b.setPixel(2, 2, 0xFFFFFFFF);
+    DropShadowFilter f;
+    f.distance = 2;
+    f.angle = 0;
+    f.blurX = f.blurY = 0;
+    f.color = 0x0000FF;
+    f.alpha = 0.5;
+    Bitmap out(6, 6);
+    dropShadow(b, out, f);
+    EXPECT_EQ(out.pixel(2, 2), 0xFFFFFFFFu) << "the source stays on top";
+    EXPECT_EQ(out.pixel(4, 2), argb(128, 0, 0, 255)) << "moved 2 to the right at half alpha";
+    EXPECT_EQ(alphaOf(out.pixel(3, 2)), 0);
+    f.angle = 90;
+    dropShadow(b, out, f);
+    EXPECT_EQ(out.pixel(2, 4), argb(128, 0, 0, 255)) << "90 degrees points down";
+}
+
+TEST(DropShadow, InnerShadowDarkensTheEdgesOfAnOpaquePhoto)
+{
+    Bitmap photo(40, 30, false, 0xFFC8C8C8);
+    DropShadowFilter f;
+    f.inner = true;
+    f.distance = 0;
+    f.blurX = f.blurY = 8;
+    f.passes = 3;
+    f.strength = 1.4;
+    Bitmap out(40, 30, false);
+    dropShadow(photo, out, f);
+    EXPECT_EQ(out.pixel(20, 15), 0xFFC8C8C8u) << "the middle is untouched";
+    EXPECT_LT(redOf(out.pixel(0, 15)), 0xC8) << "the edge darkens";
+    EXPECT_LT(redOf(out.pixel(0, 0)), redOf(out.pixel(0, 15))) << "corners darken most";
+    EXPECT_EQ(alphaOf(out.pixel(0, 0)), 255);
+
+    f.color = 0xFFFFFF;
+    dropShadow(photo, out, f);
+    EXPECT_GT(redOf(out.pixel(0, 15)), 0xC8) << "a white inner glow lightens";
+
+    // No blur, no distance: the inverted mask is 0 over an opaque picture, so nothing changes.
+    DropShadowFilter none;
+    none.inner = true;
+    none.distance = 0;
+    none.blurX = none.blurY = 0;
+    dropShadow(photo, out, none);
+    EXPECT_TRUE(out == photo);
+}
+
+TEST(Threshold, TestsMaskedValuesAndCounts)
+{
+    Bitmap b = rowOf({0xFF100000, 0xFF800000, 0xFFFF0000, 0x00FF0000});
+    Bitmap out(4, 1, true, 0x11111111);
+    const auto n = threshold(b, out, ThresholdOp::GreaterOrEqual, 0xFF800000, 0xFF0000FF, 0xFFFF0000);
+    EXPECT_EQ(n, 2);
+    EXPECT_EQ(out.pixel(0, 0), 0x11111111u) << "a failing pixel keeps the target's own";
+    EXPECT_EQ(out.pixel(1, 0), 0xFF0000FFu);
+    EXPECT_EQ(out.pixel(3, 0), 0x11111111u) << "alpha is part of the masked value";
+    threshold(b, out, ThresholdOp::Less, 0xFF800000, 0, 0xFFFF0000, true);
+    EXPECT_EQ(out.pixel(2, 0), 0xFFFF0000u) << "copySource copies failing pixels";
+}
+
+TEST(Threshold, CopyChannelMovesOneByte)
+{
+    Bitmap b = rowOf({argb(10, 20, 30, 40)});
+    Bitmap out = rowOf({argb(1, 2, 3, 4)});
+    copyChannel(b, out, Channel::Red, Channel::Alpha);
+    EXPECT_EQ(out.pixel(0, 0), argb(20, 2, 3, 4));
+    copyChannel(b, out, Channel::Blue, Channel::Green);
+    EXPECT_EQ(out.pixel(0, 0), argb(20, 2, 40, 4));
+    Bitmap opaque(1, 1, false, 0);
+    copyChannel(b, opaque, Channel::Alpha, Channel::Alpha);
+    EXPECT_EQ(alphaOf(opaque.pixel(0, 0)), 255);
+}
