@@ -15,23 +15,19 @@
 #include "app/ZandrelPad.h"
 #include "canvas/CanvasPictures.h"
 #include "canvas/SlideMath.h"
+#include "gfx/DrawBitmap.h"
+#include "imaging/ImageUtils.h"
 
 namespace {
 
 // Fits a picture larger than the display box into it and flattens it onto opaque white.
 gfx::Bitmap flattenIntoBox(const gfx::Bitmap& source, double boxW, double boxH)
 {
-    const double rx = source.width() / boxW;
-    const double ry = source.height() / boxH;
-    const double s = ry > rx ? 1 / ry : 1 / rx;
-    const int w = std::max(1, int(source.width() * s));
-    const int h = std::max(1, int(source.height() * s));
-    gfx::Bitmap flat(w, h, false, 0xFFFFFFFF);
-    QImage target = flat.view();
-    QPainter p(&target);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(QRectF(0, 0, w, h), source.constView());
-    p.end();
+    const gfx::Bitmap fitted = ZdImage::ImageUtils::matrixResizeImage(source, boxW, boxH);
+    gfx::Bitmap flat(fitted.width(), fitted.height(), false, 0xFFFFFFFF);
+    gfx::DrawOptions smooth;
+    smooth.smoothing = true;
+    gfx::drawBitmap(flat, fitted, smooth);
     return flat;
 }
 
