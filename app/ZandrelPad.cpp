@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/GATracker.h"
 #include "app/History.h"
 #include "app/HistoryButton.h"
 #include "app/MainMenu.h"
@@ -21,7 +22,9 @@
 #include "frames/framesTools.h"
 #include "import/Upload.h"
 #include "platform/Device.h"
+#include "platform/LocalStore.h"
 #include "platform/Scheduler.h"
+#include "platform/SecretStore.h"
 #include "sharing/FacebookNative.h"
 #include "sharing/FeedGetAndPost.h"
 #include "sharing/ZDLoginPanel.h"
@@ -152,7 +155,7 @@ void ZandrelPad::createChildren()
     _loginPanel = new ZDLoginPanel(this, this);
     _loginPanel->hide();
     connect(_loginPanel, &ZDLoginPanel::closeLoginPanel, this, [this] { closeLoginPanel(); });
-    _progressPanel = new ProgressPanel(this);
+    _progressPanel = new ProgressPanel(*platform_.scheduler, g.NEWIPAD_MULTIPLY, this);
 
     // The top bar comes last among the always-present views: creating it runs a
     // pending start action, which needs the rest to exist.

@@ -44,6 +44,14 @@ class ratePanel;
 class HistoryButton;
 class QPushButton;
 class QKeyEvent;
+class VeskGallery;
+class Save;
+class IOSApplicationSettings;
+class GATracker;
+namespace platform {
+class LocalStore;
+class SecretStore;
+}
 
 class ZandrelPad : public QWidget {
     Q_OBJECT
@@ -93,6 +101,11 @@ public:
     QPointer<ratePanel> _ratePanel;
     QPointer<MessageAlert> _messageAlert;
 
+    // ---- native extensions, created on first use by whichever part needs them
+    std::shared_ptr<IOSApplicationSettings> iossettingsnative;
+    std::shared_ptr<Save> androidnative;
+    std::shared_ptr<VeskGallery> androidVskCustomGallery;
+
     // ---- fields of the application object
     QString appName = "AndroidPad";
     std::unique_ptr<PublicVarsList> gLength;
@@ -121,6 +134,8 @@ public:
     CatalogueRowPtr itemSelectedItemIndex;
     bool _isAutoApply = false;
     bool previewPending() const { return !actionType.isEmpty() && isChangedData; }
+    // An apply has started and has neither announced "applyed" nor failed.
+    bool applyRunning() const { return applyRunning_; }
 
     // ---- preferences
     bool firstRun() const { return !firstCame; }
@@ -130,6 +145,8 @@ public:
     int defaultResizeWidth = 2560;
     int defaultResizeHeight = 1920;
     int dpiSelectedIndex = 0;
+    // The "zdData" record, open from start-up on.
+    std::unique_ptr<platform::LocalStore> zdSharedObj;
 
     // ---- history list
     // The entry last picked in the history list; empty after the selection is cleared.
@@ -166,6 +183,13 @@ public:
     void setterDefaultImage();
     void clearRenderer();
     void addHistoryAction(gfx::Bitmap actionImage, gfx::Bitmap displayImage, gfx::Bitmap thumb);
+    // The end of a panel's apply, in the protocol's order: the state goes into the history
+    // with the pending kind and row, the flags are cleared, the overlay closes, and
+    // "applyed" is announced. The panel clears its own list first.
+    void completeApply(gfx::Bitmap actionImage, gfx::Bitmap displayImage, gfx::Bitmap thumb);
+    // A panel's apply that cannot finish: the overlay closes, nothing is added to the
+    // history, and the user is told to try again.
+    void failApply();
 
     // ---- history list
     void changeHistoryAction(int index);
@@ -190,8 +214,11 @@ public:
     // ---- analytics
     // Starts the analytics extension; its last step defers the Android permission check.
     void startAnalytics();
-    void GaTackerPageView(const QString& page);
-    void GaTrackerEvent(const QString& category, const QString& label, const QString& action);
+    void GaTackerPageView(const QString& page = "UPLOAD");
+    void GaTrackerEvent(const QString& category = "UPLOAD", const QString& label = "UPLOAD_TYPE",
+                        const QString& action = "CAMERAROLL");
+    // The tracker; null until analytics has started, and for the run when none was created.
+    std::unique_ptr<GATracker> gaTrack;
 
     // The tool panel of a state, or null (not a tool state, or not entered yet).
     QWidget* statePanel(const QString& state) const;
@@ -201,12 +228,19 @@ public:
 signals:
     // Dispatched by the panel that finished an apply.
     void applyed();
+    // An apply ended without a new state (no panel for its kind, or the panel failed).
+    void applyFailed();
     void stateChanged(const QString& state);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+
+    // The panel side of an apply and a discard; virtual so that tests can stand small
+    // fake panels in. callPanelApply answers false when no panel serves `kind`.
+    virtual bool callPanelApply(const QString& kind);
+    virtual void clearPanelLists();
 
 private:
     void retranslate();
@@ -219,6 +253,12 @@ private:
 
     platform::Platform platform_;
     QMetaObject::Connection applyedConnection_;
+    bool applyRunning_ = false;
+    // The secret store of the run when the platform offers none.
+    std::unique_ptr<platform::SecretStore> ownSecrets_;
+    platform::SecretStore& secrets();
+    // The "zdData" record, opened when first needed.
+    platform::LocalStore& preferences();
     QMetaObject::Connection loginCloseConnection_;
     QMetaObject::Connection loginOkConnection_;
     double width_ = 0;

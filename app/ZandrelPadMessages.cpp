@@ -1,10 +1,19 @@
+#include <QPointer>
+
 #include "app/MessageAlert.h"
 #include "app/ProgressPanel.h"
 #include "app/ZandrelPad.h"
+#include "platform/Scheduler.h"
+
+namespace {
+// How long a toast stays before its closing effect starts.
+constexpr int kToastMs = 3000;
+} // namespace
 
 void ZandrelPad::openProgressPanel(const QString& text)
 {
-    _progressPanel->text = text;
+    // One overlay, nothing counted: a second opening only replaces the text.
+    _progressPanel->setText(text);
     isProcessingOpened = true;
     _progressPanel->show();
     _progressPanel->raise();
@@ -13,14 +22,33 @@ void ZandrelPad::openProgressPanel(const QString& text)
 void ZandrelPad::closeProcessPanel()
 {
     isProcessingOpened = false;
-    _progressPanel->text.clear();
+    _progressPanel->setText(QString());
     _progressPanel->hide();
 }
 
 void ZandrelPad::openMessageAlert(const QString& text, bool trueIcon)
 {
-    auto* toast = new MessageAlert(this);
-    toast->text = text;
-    toast->trueIcon = trueIcon;
+    auto* toast = new MessageAlert(*platform_.scheduler, gLength ? gLength->NEWIPAD_MULTIPLY : 1.0, this);
+    toast->setText(text);
+    toast->setTrueIcon(trueIcon);
+    const int bottomGap = int(QWidget::height() * 0.12);
+    toast->setRestingPosition(
+        QPoint((QWidget::width() - toast->width()) / 2, QWidget::height() - toast->height() - bottomGap));
+    toast->show();
+    toast->raise();
     _messageAlert = toast;
+
+    QPointer<MessageAlert> alive(toast);
+    connect(toast, &MessageAlert::endEffect, this, [this, alive] {
+        _messageAlert = nullptr;
+        if (alive) {
+            alive->hide();
+            alive->deleteLater();
+        }
+    });
+    toast->playOpenEffect();
+    platform_.scheduler->after(kToastMs, [alive] {
+        if (alive)
+            alive->playCloseEffect();
+    });
 }

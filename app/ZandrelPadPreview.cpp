@@ -1,3 +1,9 @@
+// Preview, apply and discard: the protocol the three tool panels share.
+
+#include <exception>
+
+#include <QPointer>
+
 #include "app/History.h"
 #include "app/ZandrelPad.h"
 #include "canvas/editTools.h"
@@ -5,6 +11,24 @@
 #include "effects/effectTools.h"
 #include "frames/framesTools.h"
 #include "platform/Scheduler.h"
+
+namespace {
+// The waits of an apply let the busy overlay be drawn before the full-size render starts.
+constexpr int kApplyDelayMs = 300;
+
+// One step of a clean-up: a failing part skips only its own step.
+template <typename Step>
+void guarded(const char* what, Step&& step)
+{
+    try {
+        step();
+    } catch (const std::exception& e) {
+        qWarning("%s failed: %s", what, e.what());
+    } catch (...) {
+        qWarning("%s failed", what);
+    }
+}
+} // namespace
 
 void ZandrelPad::openCanvasSlide(double minimum, double maximum, double value, bool liveDragging,
                                  const QString& caption, double snapInterval, bool colourPicker, bool /*reserved*/,
@@ -23,49 +47,105 @@ void ZandrelPad::openCanvasSlide(double minimum, double maximum, double value, b
 
 void ZandrelPad::closeCanvasSlide()
 {
-    ImageCanvas->isOpenedColorPicker = false;
-    ImageCanvas->labelValue.clear();
-    if (ImageCanvas->rotationPanel)
-        ImageCanvas->rotationPanel->hide();
-    ImageCanvas->removeAllEvents();
+    if (ImageCanvas) {
+        ImageCanvas->isOpenedColorPicker = false;
+        ImageCanvas->labelValue = QString();
+        if (ImageCanvas->rotationPanel)
+            ImageCanvas->rotationPanel->hide();
+        ImageCanvas->removeAllEvents();
+    }
     setToDefHistoryList();
 }
 
 void ZandrelPad::applyImage(bool isAutoApply)
 {
-    if (!previewPending())
+    // A second apply while one runs would record the state twice, the second time
+    // without its kind and row.
+    if (!previewPending() || applyRunning_)
         return;
+    applyRunning_ = true;
     _isAutoApply = isAutoApply;
     openProgressPanel(qtTrId("applying_changes"));
     disconnect(applyedConnection_);
     applyedConnection_ = connect(this, &ZandrelPad::applyed, this, [this] { applyEndHandler(); });
     closeCanvasSlide();
-    platform_.scheduler->after(300, [this] {
-        const QString kind = actionType;
-        platform_.scheduler->nextFrame([this, kind] {
-            if (kind == QLatin1String("effect") && effectMenu)
-                effectMenu->applyEffect();
-            else if (kind == QLatin1String("frame") && frameMenu)
-                frameMenu->applyFrame();
-            else if (kind == QLatin1String("edit") && editMenu)
-                editMenu->applyFrame();
+
+    QPointer<ZandrelPad> self(this);
+    platform_.scheduler->after(kApplyDelayMs, [self] {
+        if (!self)
+            return;
+        const QString kind = self->actionType;
+        self->platform_.scheduler->nextFrame([self, kind] {
+            if (!self || !self->applyRunning_)
+                return;
+            bool called = false;
+            try {
+                called = self->callPanelApply(kind);
+            } catch (const std::exception& e) {
+                qWarning("apply of %s failed: %s", qPrintable(kind), e.what());
+            } catch (...) {
+                qWarning("apply of %s failed", qPrintable(kind));
+            }
+            // failApply does nothing when the panel announced "applyed" before it threw.
+            if (!called)
+                self->failApply();
         });
     });
+}
+
+bool ZandrelPad::callPanelApply(const QString& kind)
+{
+    if (kind == QLatin1String("effect") && effectMenu) {
+        effectMenu->applyEffect();
+        return true;
+    }
+    if (kind == QLatin1String("frame") && frameMenu) {
+        frameMenu->applyFrame();
+        return true;
+    }
+    if (kind == QLatin1String("edit") && editMenu) {
+        editMenu->applyFrame();
+        return true;
+    }
+    return false;
 }
 
 void ZandrelPad::applyEndHandler()
 {
     disconnect(applyedConnection_);
+    applyRunning_ = false;
     itemSelectedItemIndex.reset();
     if (!_isAutoApply)
         openMessageAlert(qtTrId("changes_are_applied"), true);
 }
 
+void ZandrelPad::completeApply(gfx::Bitmap actionImage, gfx::Bitmap displayImage, gfx::Bitmap thumb)
+{
+    addHistoryAction(std::move(actionImage), std::move(displayImage), std::move(thumb));
+    isChangedData = false;
+    itemSelectedItemIndex.reset();
+    closeProcessPanel();
+    actionType = QString();
+    emit applyed();
+}
+
+void ZandrelPad::failApply()
+{
+    if (!applyRunning_)
+        return;
+    applyRunning_ = false;
+    disconnect(applyedConnection_);
+    closeProcessPanel();
+    openMessageAlert(qtTrId("error_try_again"), false);
+    emit applyFailed();
+}
+
 void ZandrelPad::discartImage()
 {
-    if (!previewPending())
+    // During an apply the preview is on its way into the history: nothing to throw away.
+    if (!previewPending() || applyRunning_)
         return;
-    actionType.clear();
+    actionType = QString();
     setterDefaultImage();
     isChangedData = false;
     itemSelectedItemIndex.reset();
@@ -74,23 +154,31 @@ void ZandrelPad::discartImage()
 
 void ZandrelPad::setterDefaultImage()
 {
-    if (const HistoryEntry* e = history->current())
+    const HistoryEntry* e = history->current();
+    if (ImageCanvas && e && e->displayBitmapData)
         ImageCanvas->setterToBitmap(*e->displayBitmapData, false);
 }
 
 void ZandrelPad::clearRenderer()
 {
     isChangedData = false;
+    clearPanelLists();
+    if (ImageCanvas) {
+        guarded("closing the slider", [this] { closeCanvasSlide(); });
+        guarded("closing the crop tool", [this] { ImageCanvas->closeCropTool(); });
+        guarded("closing the straighten preview", [this] { ImageCanvas->straighten_dispose(); });
+    }
+    guarded("clearing the history list", [this] { setToDefHistoryList(); });
+}
+
+void ZandrelPad::clearPanelLists()
+{
     if (effectMenu)
-        effectMenu->effectListClearIndex();
+        guarded("clearing the effects list", [this] { effectMenu->effectListClearIndex(); });
     if (frameMenu)
-        frameMenu->listClearIndex();
+        guarded("clearing the frames list", [this] { frameMenu->listClearIndex(); });
     if (editMenu)
-        editMenu->listClearIndex();
-    closeCanvasSlide();
-    ImageCanvas->closeCropTool();
-    ImageCanvas->straighten_dispose();
-    setToDefHistoryList();
+        guarded("clearing the edit tools list", [this] { editMenu->listClearIndex(); });
 }
 
 void ZandrelPad::addHistoryAction(gfx::Bitmap actionImage, gfx::Bitmap displayImage, gfx::Bitmap thumb)

@@ -8,6 +8,7 @@
 #include "app/TextBundle.h"
 #include "app/ZandrelPad.h"
 #include "platform/DesktopDevice.h"
+#include "platform/KeychainSecretStore.h"
 #include "platform/QtScheduler.h"
 
 int main(int argc, char** argv)
@@ -38,6 +39,8 @@ int main(int argc, char** argv)
     platform::Platform services;
     services.scheduler = &scheduler;
     services.device = &device;
+    platform::KeychainSecretStore secrets(QStringLiteral("ZandrelPad"));
+    services.secrets = &secrets;
 
     ZandrelPad app(services);
     app.setWindowTitle(QStringLiteral("Zandrel Pad"));

@@ -3,17 +3,22 @@
 
 #include <memory>
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "app/ZandrelPad.h"
 #include "app/helpPanel.h"
 #include "platform/ManualScheduler.h"
+#include "platform/SecretStore.h"
 #include "tests/support/FakeDevice.h"
 
 class AppFixture : public ::testing::Test {
 protected:
     platform::ManualScheduler scheduler;
     FakeDevice device;
+    // Each test keeps its stores in a folder of its own and its secrets in memory.
+    QTemporaryDir storeDir;
+    platform::MemorySecretStore secrets;
     std::unique_ptr<ZandrelPad> app;
 
     platform::Platform services()
@@ -21,6 +26,8 @@ protected:
         platform::Platform p;
         p.scheduler = &scheduler;
         p.device = &device;
+        p.secrets = &secrets;
+        p.dataFolder = storeDir.path();
         return p;
     }
 

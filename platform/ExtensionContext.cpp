@@ -1,0 +1,21 @@
+#include "platform/ExtensionContext.h"
+
+#include <exception>
+
+namespace platform {
+
+QVariant callGuarded(ExtensionContext* context, const QString& function, const QVariantList& arguments)
+{
+    if (!context)
+        return {};
+    try {
+        return context->call(function, arguments);
+    } catch (const std::exception& e) {
+        qWarning("native extension: %s failed: %s", qPrintable(function), e.what());
+    } catch (...) {
+        qWarning("native extension: %s failed", qPrintable(function));
+    }
+    return {};
+}
+
+} // namespace platform
