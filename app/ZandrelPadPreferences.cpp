@@ -6,6 +6,7 @@
 
 #include "app/OutputSizes.h"
 #include "app/SettingsPanel.h"
+#include "app/TextBundle.h"
 #include "app/ratePanel.h"
 #include "app/ZandrelPad.h"
 #include "platform/Device.h"
@@ -28,13 +29,6 @@ const QString kInSecretStore = QStringLiteral("in-secret-store");
 
 // The prompt opens from this many counted saves on.
 constexpr int kRateAfterSaves = 6;
-
-const QStringList& languages()
-{
-    static const QStringList codes = {"en_US", "es_ES", "pt_BR", "fr_FR", "de_DE", "it_IT",
-                                      "tr_TR", "zh_TW", "ja_JP", "ko_KR", "ru_RU"};
-    return codes;
-}
 
 std::optional<QJsonObject> parseRecord(const std::optional<QByteArray>& secret)
 {
@@ -94,7 +88,7 @@ void ZandrelPad::getZdSharedObj()
     } else {
         QString first = platform_.device->locales().value(0);
         first.replace(QLatin1Char('-'), QLatin1Char('_'));
-        setLanguageSaredObj(languages().contains(first) ? first : QStringLiteral("en_US"));
+        setLanguageSaredObj(TextBundle::isLocale(first) ? first : QStringLiteral("en_US"));
     }
 
     if (store.contains(kDpi))
@@ -127,7 +121,8 @@ void ZandrelPad::setFacebookStageAndSaredObj(const std::optional<QJsonObject>& r
 void ZandrelPad::setLanguageSaredObj(const QString& lang, bool)
 {
     // Stored whatever the flag says; a code that is not one of the eleven gives en_US.
-    language = languages().contains(lang) ? lang : QStringLiteral("en_US");
+    // Every view takes its texts again at once.
+    language = TextBundle::setLocale(lang);
     preferences().setValue(kLanguage, language);
     if (_settingsPanel)
         _settingsPanel->languageSelecting();

@@ -2,6 +2,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <QPushButton>
+
 #include "app/OutputSizes.h"
 #include "app/ratePanel.h"
 #include "platform/LocalStore.h"
@@ -290,4 +292,17 @@ TEST_F(Preferences, ABrokenStoreFileIsSetAsideAndTheAppStartsWithDefaults)
     ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
     EXPECT_TRUE(aside.readAll().startsWith(R"({"firstOpened": true)"));
     EXPECT_EQ(stored().value("dpi").toString(), "3MP");
+}
+
+TEST_F(Preferences, ALanguageChangeReTextsTheVisibleViewsAtOnceAndIsStored)
+{
+    ZandrelPad& pad = startApp();
+    ASSERT_EQ(pad.applyButton->text(), "Apply");
+    pad.setLanguageSaredObj("de_DE");
+    EXPECT_EQ(pad.applyButton->text(), "Anwenden");
+    EXPECT_EQ(stored().value("language").toString(), "de_DE");
+    // The flag does not stop the write.
+    pad.setLanguageSaredObj("en_US", false);
+    EXPECT_EQ(pad.applyButton->text(), "Apply");
+    EXPECT_EQ(stored().value("language").toString(), "en_US");
 }
