@@ -1,0 +1,49 @@
+#include "imaging/BlackWhiteAs.h"
+
+#include "gfx/ColorMatrixFilter.h"
+#include "gfx/DrawBitmap.h"
+#include "gfx/PixelMath.h"
+
+namespace ZdImage {
+
+namespace {
+
+bool anyTransparency(const gfx::Bitmap& b)
+{
+    if (!b.transparent())
+        return false;
+    const std::size_t n = std::size_t(b.pixelCount());
+    const std::uint32_t* p = b.data();
+    std::uint32_t all = 0xFFFFFFFFu;
+    for (std::size_t i = 0; i < n; ++i)
+        all &= p[i];
+    return (all >> 24) != 0xFF;
+}
+
+} // namespace
+
+BlackWhiteAs::BlackWhiteAs(const gfx::Bitmap& source, int mode)
+{
+    gfx::requireNotNull(source, "BlackWhiteAs");
+    const int w = source.width(), h = source.height();
+    if (mode >= 0 && mode <= 2) {
+        const int shift = 16 - 8 * mode;
+        bitmapData_ = gfx::Bitmap(w, h, false);
+        const std::size_t n = std::size_t(source.pixelCount());
+        const std::uint32_t* in = source.data();
+        std::uint32_t* out = bitmapData_.data();
+        for (std::size_t i = 0; i < n; ++i)
+            out[i] = 0xFF000000u | ((in[i] >> shift) & 0xFFu) * 0x010101u;
+        return;
+    }
+    static constexpr std::array<double, 20> luminance{0.309, 0.609, 0.082, 0, 0, 0.309, 0.609, 0.082, 0, 0,
+                                                      0.309, 0.609, 0.082, 0, 0, 0,     0,     0,     1, 0};
+    bitmapData_ = gfx::Bitmap(w, h, false, 0xFFFFFFFF);
+    if (anyTransparency(source))
+        gfx::drawBitmap(bitmapData_, source);
+    else
+        gfx::copyPixels(bitmapData_, source, QRect(0, 0, w, h), 0, 0);
+    gfx::colorMatrix(bitmapData_, bitmapData_, luminance);
+}
+
+} // namespace ZdImage
