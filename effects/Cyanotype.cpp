@@ -1,0 +1,20 @@
+#include "effects/Cyanotype.h"
+
+#include "effects/RecipeSteps.h"
+#include "imaging/BlackWhiteAs.h"
+
+namespace ZdImage {
+
+Cyanotype::Cyanotype(const gfx::Bitmap& source, int preset, bool isThumb)
+{
+    if (preset != 1) {
+        bitmapData_ = unknownPreset("Cyanotype", std::to_string(preset), source);
+        return;
+    }
+    const gfx::Bitmap paper =
+        textureFit(isThumb ? "cyanotype_thumb.jpg" : "cyanotype.jpg", source.width(), source.height());
+    const gfx::Bitmap grey = BlackWhiteAs(source, 2).takeBitmapData();
+    bitmapData_ = lay(paper, grey, gfx::BlendMode::HardLight);
+}
+
+} // namespace ZdImage

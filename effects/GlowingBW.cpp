@@ -1,0 +1,18 @@
+#include "effects/GlowingBW.h"
+
+#include "effects/RecipeSteps.h"
+#include "imaging/BlackWhiteAs.h"
+#include "imaging/BlurImage.h"
+
+namespace ZdImage {
+
+GlowingBW::GlowingBW(const gfx::Bitmap& source)
+{
+    const gfx::Bitmap grey = BlackWhiteAs(source, 0).takeBitmapData();
+    gfx::Bitmap glow = grey.clone();
+    const double size = source.width() / 10.0;
+    BlurImage(glow, 3, size, size);
+    bitmapData_ = lay(grey, glow, gfx::BlendMode::Overlay);
+}
+
+} // namespace ZdImage

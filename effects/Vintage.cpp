@@ -1,0 +1,36 @@
+#include "effects/Vintage.h"
+
+#include "effects/RecipeSteps.h"
+#include "imaging/BlackWhiteAs.h"
+#include "imaging/DuoTone2.h"
+#include "imaging/EnhanceDetail2.h"
+
+namespace ZdImage {
+
+Vintage::Vintage(const gfx::Bitmap& source, std::uint32_t lightColour, std::uint32_t darkColour, int preset)
+{
+    const int w = source.width(), h = source.height();
+    if (preset == 1) {
+        gfx::Bitmap tinted;
+        {
+            const gfx::Bitmap grey = BlackWhiteAs(source, 2).takeBitmapData();
+            tinted = DuoTone2(grey, lightColour, darkColour).takeBitmapData();
+        }
+        const gfx::Bitmap detailed = EnhanceDetail2(tinted, 1, 1.3).takeBitmapData();
+        bitmapData_ = lay(source, detailed, gfx::BlendMode::Normal, 0.6);
+        return;
+    }
+    if (preset == 2) {
+        const gfx::Bitmap contrasty = curved(source, "contrast");
+        const gfx::Bitmap lilac = solid(w, h, 0x6C4586), purple = solid(w, h, 0x520C82);
+        bitmapData_ = stack(w, h,
+                            {{&contrasty},
+                             {&source, gfx::BlendMode::Screen},
+                             {&lilac, gfx::BlendMode::Lighten, 0.73},
+                             {&purple, gfx::BlendMode::Overlay, 0.6}});
+        return;
+    }
+    bitmapData_ = unknownPreset("Vintage", std::to_string(preset), source);
+}
+
+} // namespace ZdImage
