@@ -1,26 +1,10 @@
 #include "imaging/BlackWhiteAs.h"
 
 #include "gfx/ColorMatrixFilter.h"
-#include "gfx/DrawBitmap.h"
 #include "gfx/PixelMath.h"
+#include "imaging/OpaqueCopy.h"
 
 namespace ZdImage {
-
-namespace {
-
-bool anyTransparency(const gfx::Bitmap& b)
-{
-    if (!b.transparent())
-        return false;
-    const std::size_t n = std::size_t(b.pixelCount());
-    const std::uint32_t* p = b.data();
-    std::uint32_t all = 0xFFFFFFFFu;
-    for (std::size_t i = 0; i < n; ++i)
-        all &= p[i];
-    return (all >> 24) != 0xFF;
-}
-
-} // namespace
 
 BlackWhiteAs::BlackWhiteAs(const gfx::Bitmap& source, int mode)
 {
@@ -38,11 +22,7 @@ BlackWhiteAs::BlackWhiteAs(const gfx::Bitmap& source, int mode)
     }
     static constexpr std::array<double, 20> luminance{0.309, 0.609, 0.082, 0, 0, 0.309, 0.609, 0.082, 0, 0,
                                                       0.309, 0.609, 0.082, 0, 0, 0,     0,     0,     1, 0};
-    bitmapData_ = gfx::Bitmap(w, h, false, 0xFFFFFFFF);
-    if (anyTransparency(source))
-        gfx::drawBitmap(bitmapData_, source);
-    else
-        gfx::copyPixels(bitmapData_, source, QRect(0, 0, w, h), 0, 0);
+    bitmapData_ = opaqueCopy(source);
     gfx::colorMatrix(bitmapData_, bitmapData_, luminance);
 }
 

@@ -1,0 +1,54 @@
+#include "imaging/EnhanceDetail2.h"
+
+#include <algorithm>
+#include <array>
+
+#include "gfx/Blend.h"
+#include "gfx/PixelMath.h"
+#include "imaging/BlurImage.h"
+#include "imaging/OpaqueCopy.h"
+
+namespace ZdImage {
+
+EnhanceDetail2::EnhanceDetail2(const gfx::Bitmap& source, double alpha, double contrast, double blurDivisor,
+                               double blurQuality)
+{
+    gfx::requireNotNull(source, "EnhanceDetail2");
+    bitmapData_ = opaqueCopy(source);
+    gfx::Bitmap blurred = bitmapData_.clone();
+    const double size = blurDivisor != 0 ? source.width() / blurDivisor : 0;
+    BlurImage(blurred, blurQuality, size, size);
+
+    // The detail level D (0..255) decides the whole grey of the layer E: D screened with mid-grey
+    // 0x7F, then scaled by the contrast around 128, each step rounded as a drawn layer is.
+    std::array<int, 256> layerE{};
+    for (int d = 0; d < 256; ++d) {
+        const int screened = gfx::roundLevel(gfx::blendValue(gfx::BlendMode::Screen, d, 0x7F));
+        layerE[std::size_t(d)] = gfx::roundLevel(contrast * screened + (contrast - 1) * -128);
+    }
+    const double a = std::clamp(alpha, 0.0, 1.0);
+    if (!(a > 0))
+        return;
+    // Hard light of every (lower, upper) pair mixed in at alpha, once per call.
+    std::vector<std::uint8_t> hard(65536);
+    for (int l = 0; l < 256; ++l)
+        for (int u = 0; u < 256; ++u)
+            hard[std::size_t(l * 256 + u)] =
+                std::uint8_t(gfx::roundLevel(l + (gfx::blendValue(gfx::BlendMode::HardLight, l, u) - l) * a));
+
+    const std::size_t n = std::size_t(bitmapData_.pixelCount());
+    std::uint32_t* p = bitmapData_.data();
+    const std::uint32_t* q = blurred.data();
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint32_t s = p[i], b = q[i];
+        const int r = gfx::redOf(s), g = gfx::greenOf(s), bl = gfx::blueOf(s);
+        const int sum = std::max(0, r - gfx::redOf(b)) + std::max(0, g - gfx::greenOf(b)) + std::max(0, bl - gfx::blueOf(b));
+        // 0.5 x the sum of the three differences, rounded half up, at most 255.
+        const int d = std::min(255, (sum + 1) / 2);
+        const int e = layerE[std::size_t(d)];
+        p[i] = 0xFF000000u | std::uint32_t(hard[std::size_t(r * 256 + e)]) << 16
+             | std::uint32_t(hard[std::size_t(g * 256 + e)]) << 8 | hard[std::size_t(bl * 256 + e)];
+    }
+}
+
+} // namespace ZdImage
