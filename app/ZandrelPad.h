@@ -254,6 +254,7 @@ private:
     platform::Platform platform_;
     QMetaObject::Connection applyedConnection_;
     bool applyRunning_ = false;
+    QMetaObject::Connection permissionConnection_;
     // The secret store of the run when the platform offers none.
     std::unique_ptr<platform::SecretStore> ownSecrets_;
     platform::SecretStore& secrets();

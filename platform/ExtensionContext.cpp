@@ -1,8 +1,15 @@
 #include "platform/ExtensionContext.h"
 
+#include <atomic>
 #include <exception>
 
 namespace platform {
+
+ExtensionHost::ExtensionHost()
+{
+    static std::atomic<std::uint64_t> next{1};
+    serial_ = next++;
+}
 
 QVariant callGuarded(ExtensionContext* context, const QString& function, const QVariantList& arguments)
 {

@@ -6,6 +6,7 @@
 //
 // Bitmaps travel as gfx::SharedBitmap inside the QVariant arguments.
 
+#include <cstdint>
 #include <memory>
 
 #include <QObject>
@@ -31,10 +32,19 @@ signals:
 
 class ExtensionHost {
 public:
+    ExtensionHost();
     virtual ~ExtensionHost() = default;
+    ExtensionHost(const ExtensionHost&) = delete;
+    ExtensionHost& operator=(const ExtensionHost&) = delete;
+
+    // Unique for the process, so that a bridge kept across hosts (tests) is known as stale.
+    std::uint64_t serial() const { return serial_; }
     // The context of extension `id`, or null when the extension is missing.
     virtual std::unique_ptr<ExtensionContext> createExtensionContext(const QString& id,
                                                                      const QString& type = QString()) = 0;
+
+private:
+    std::uint64_t serial_;
 };
 
 // Calls that may fail: a missing context answers nothing, a throwing native side is

@@ -11,6 +11,7 @@
 #include "platform/ManualScheduler.h"
 #include "platform/SecretStore.h"
 #include "tests/support/FakeDevice.h"
+#include "tests/support/FakeExtensions.h"
 
 class AppFixture : public ::testing::Test {
 protected:
@@ -19,6 +20,8 @@ protected:
     // Each test keeps its stores in a folder of its own and its secrets in memory.
     QTemporaryDir storeDir;
     platform::MemorySecretStore secrets;
+    // Every native extension present; answers and statuses are the test's to set.
+    FakeExtensionHost extensions;
     std::unique_ptr<ZandrelPad> app;
 
     platform::Platform services()
@@ -27,6 +30,7 @@ protected:
         p.scheduler = &scheduler;
         p.device = &device;
         p.secrets = &secrets;
+        p.extensions = &extensions;
         p.dataFolder = storeDir.path();
         return p;
     }
