@@ -2,14 +2,19 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFileDialog>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include "app/PadSplashScreen.h"
 #include "app/TextBundle.h"
 #include "app/ZandrelPad.h"
+#include "platform/AnalyticsTransport.h"
 #include "platform/DesktopDevice.h"
+#include "platform/DesktopExtensions.h"
 #include "platform/KeychainSecretStore.h"
 #include "platform/QtScheduler.h"
+#include "platform/Settings.h"
 
 int main(int argc, char** argv)
 {
@@ -41,6 +46,21 @@ int main(int argc, char** argv)
     services.device = &device;
     platform::KeychainSecretStore secrets(QStringLiteral("ZandrelPad"));
     services.secrets = &secrets;
+
+    // The native pickers stand as a file dialog on the Pictures folder.
+    platform::NetworkAnalyticsTransport analytics;
+    platform::DesktopExtensionHost::Services native;
+    native.scheduler = &scheduler;
+    native.pickPicture = [] {
+        return QFileDialog::getOpenFileName(nullptr, QStringLiteral("Choose a photo"),
+                                            QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
+                                            QStringLiteral("Photos (*.jpg *.jpeg *.png *.gif *.bmp)"));
+    };
+    native.analytics = &analytics;
+    native.analyticsEndpoint = platform::setting("ZANDREL_GA_ENDPOINT");
+    native.appName = QStringLiteral("ZandrelPad");
+    platform::DesktopExtensionHost extensions(native);
+    services.extensions = &extensions;
 
     ZandrelPad app(services);
     app.setWindowTitle(QStringLiteral("Zandrel Pad"));
