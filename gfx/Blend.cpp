@@ -7,6 +7,110 @@
 
 namespace gfx {
 
+namespace {
+
+// The mode's value B for one channel, in floating point so that the kernels vectorise.
+template <BlendMode M>
+inline float modeValue(float l, float u)
+{
+    constexpr float k = 1.0f / 255;
+    if constexpr (M == BlendMode::Multiply)
+        return l * u * k;
+    else if constexpr (M == BlendMode::Screen)
+        return l + u - l * u * k;
+    else if constexpr (M == BlendMode::Overlay || M == BlendMode::HardLight) {
+        // Both branches are computed and one is picked, which keeps the loop branch-free.
+        const float dark = 2 * l * u * k, light = 255 - 2 * (255 - l) * (255 - u) * k;
+        const float key = M == BlendMode::Overlay ? l : u;
+        return key <= 127.0f ? dark : light;
+    }
+    else if constexpr (M == BlendMode::Lighten)
+        return std::max(l, u);
+    else if constexpr (M == BlendMode::Darken)
+        return std::min(l, u);
+    else if constexpr (M == BlendMode::Add)
+        return std::min(255.0f, l + u);
+    else if constexpr (M == BlendMode::Subtract)
+        return std::max(0.0f, l - u);
+    else if constexpr (M == BlendMode::Difference)
+        return std::abs(l - u);
+    else
+        return u;
+}
+
+inline int toLevel(float v)
+{
+    // v + 0.5 held to 0..255 and truncated: round half up.
+    const float r = std::min(std::max(v + 0.5f, 0.0f), 255.0f);
+    return int(r);
+}
+
+// Over an opaque lower picture: l + (B - l) * ua, alpha stays 255.
+template <BlendMode M>
+void overOpaque(std::uint32_t* lower, const std::uint32_t* upper, int n, float opacity)
+{
+    const float k = opacity * (1.0f / 255);
+    for (int i = 0; i < n; ++i) {
+        const std::uint32_t lo = lower[i], up = upper[i];
+        const float ua = float(up >> 24) * k;
+        const float lr = float((lo >> 16) & 0xFF), lg = float((lo >> 8) & 0xFF), lb = float(lo & 0xFF);
+        const float ur = float((up >> 16) & 0xFF), ug = float((up >> 8) & 0xFF), ub = float(up & 0xFF);
+        const int r = toLevel(lr + (modeValue<M>(lr, ur) - lr) * ua);
+        const int g = toLevel(lg + (modeValue<M>(lg, ug) - lg) * ua);
+        const int b = toLevel(lb + (modeValue<M>(lb, ub) - lb) * ua);
+        // Zero coverage keeps the lower pixel exactly, whatever rounding would say.
+        const std::uint32_t mixed = 0xFF000000u | (std::uint32_t(r) << 16) | (std::uint32_t(g) << 8) | std::uint32_t(b);
+        lower[i] = ua > 0 ? mixed : lo;
+    }
+}
+
+// Over a lower picture with alpha la: alpha ua + la (1 - ua), colour
+// (ua (1 - la) u + ua la B + (1 - ua) la l) / that alpha.
+template <BlendMode M>
+void overAny(std::uint32_t* lower, const std::uint32_t* upper, int n, float opacity)
+{
+    const float k = opacity * (1.0f / 255);
+    for (int i = 0; i < n; ++i) {
+        const std::uint32_t lo = lower[i], up = upper[i];
+        const float ua = float(up >> 24) * k;
+        const float la = float(lo >> 24) * (1.0f / 255);
+        const float ra = ua + la * (1 - ua);
+        // The max() guards against 0 / 0 where both are transparent; such pixels are kept below.
+        const float inv = 1.0f / std::max(ra, 1e-6f);
+        const float wu = ua * (1 - la) * inv, wb = ua * la * inv, wl = (1 - ua) * la * inv;
+        const float lr = float((lo >> 16) & 0xFF), lg = float((lo >> 8) & 0xFF), lb = float(lo & 0xFF);
+        const float ur = float((up >> 16) & 0xFF), ug = float((up >> 8) & 0xFF), ub = float(up & 0xFF);
+        const int r = toLevel(wu * ur + wb * modeValue<M>(lr, ur) + wl * lr);
+        const int g = toLevel(wu * ug + wb * modeValue<M>(lg, ug) + wl * lg);
+        const int b = toLevel(wu * ub + wb * modeValue<M>(lb, ub) + wl * lb);
+        const int a = toLevel(ra * 255);
+        const std::uint32_t mixed =
+            (std::uint32_t(a) << 24) | (std::uint32_t(r) << 16) | (std::uint32_t(g) << 8) | std::uint32_t(b);
+        lower[i] = ua > 0 ? mixed : lo;
+    }
+}
+
+void erase(std::uint32_t* lower, const std::uint32_t* upper, int n, float opacity)
+{
+    const float k = opacity * (1.0f / 255);
+    for (int i = 0; i < n; ++i) {
+        const std::uint32_t lo = lower[i];
+        const float keep = 1 - float(upper[i] >> 24) * k;
+        lower[i] = (lo & 0x00FFFFFFu) | (std::uint32_t(toLevel(float(lo >> 24) * keep)) << 24);
+    }
+}
+
+template <BlendMode M>
+void blendIn(std::uint32_t* lower, const std::uint32_t* upper, int n, float opacity, bool lowerOpaque)
+{
+    if (lowerOpaque)
+        overOpaque<M>(lower, upper, n, opacity);
+    else
+        overAny<M>(lower, upper, n, opacity);
+}
+
+} // namespace
+
 double blendValue(BlendMode mode, int l, int u)
 {
     switch (mode) {
@@ -39,29 +143,35 @@ double blendValue(BlendMode mode, int l, int u)
 void blendRow(std::uint32_t* lower, const std::uint32_t* upper, int n, BlendMode mode, double opacity,
               bool lowerOpaque)
 {
-    const double op = std::clamp(opacity, 0.0, 1.0);
-    for (int i = 0; i < n; ++i) {
-        const std::uint32_t up = upper[i];
-        const double ua = alphaOf(up) / 255.0 * op;
-        if (ua <= 0)
-            continue;
-        const std::uint32_t lo = lower[i];
-        if (mode == BlendMode::Erase) {
-            if (!lowerOpaque)
-                lower[i] = (lo & 0x00FFFFFFu) | (std::uint32_t(roundLevel(alphaOf(lo) * (1 - ua))) << 24);
-            continue;
+    const float op = float(std::clamp(std::isnan(opacity) ? 0.0 : opacity, 0.0, 1.0));
+    if (op <= 0 || n <= 0)
+        return;
+    switch (mode) {
+    case BlendMode::Erase:
+        if (!lowerOpaque)
+            erase(lower, upper, n, op);
+        return;
+    case BlendMode::Multiply: return blendIn<BlendMode::Multiply>(lower, upper, n, op, lowerOpaque);
+    case BlendMode::Screen: return blendIn<BlendMode::Screen>(lower, upper, n, op, lowerOpaque);
+    case BlendMode::Overlay: return blendIn<BlendMode::Overlay>(lower, upper, n, op, lowerOpaque);
+    case BlendMode::HardLight: return blendIn<BlendMode::HardLight>(lower, upper, n, op, lowerOpaque);
+    case BlendMode::Lighten: return blendIn<BlendMode::Lighten>(lower, upper, n, op, lowerOpaque);
+    case BlendMode::Darken: return blendIn<BlendMode::Darken>(lower, upper, n, op, lowerOpaque);
+    case BlendMode::Add: return blendIn<BlendMode::Add>(lower, upper, n, op, lowerOpaque);
+    case BlendMode::Subtract: return blendIn<BlendMode::Subtract>(lower, upper, n, op, lowerOpaque);
+    case BlendMode::Difference: return blendIn<BlendMode::Difference>(lower, upper, n, op, lowerOpaque);
+    case BlendMode::Normal:
+    case BlendMode::Layer: {
+        // An opaque upper row at full opacity simply replaces the lower one.
+        std::uint32_t all = 0xFF000000u;
+        for (int i = 0; i < n; ++i)
+            all &= upper[i];
+        if (op == 1 && all == 0xFF000000u) {
+            std::copy(upper, upper + n, lower);
+            return;
         }
-        const double la = lowerOpaque ? 1.0 : alphaOf(lo) / 255.0;
-        const double ra = ua + la * (1 - ua);
-        int rgb[3];
-        for (int c = 0; c < 3; ++c) {
-            const int shift = 16 - 8 * c;
-            const int l = int((lo >> shift) & 0xFF), u = int((up >> shift) & 0xFF);
-            const double B = blendValue(mode, l, u);
-            rgb[c] = roundLevel((ua * (1 - la) * u + ua * la * B + (1 - ua) * la * l) / ra);
-        }
-        const int a = lowerOpaque ? 255 : roundLevel(ra * 255);
-        lower[i] = argb(a, rgb[0], rgb[1], rgb[2]);
+        return blendIn<BlendMode::Normal>(lower, upper, n, op, lowerOpaque);
+    }
     }
 }
 

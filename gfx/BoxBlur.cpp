@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "gfx/PixelMath.h"
+#include "gfx/Transpose.h"
 
 namespace gfx {
 
@@ -31,14 +32,104 @@ Box boxOf(double s)
     return b;
 }
 
-// One line of ARGB pixels (count samples, `step` apart), blurred in place through `line`.
-void blurLine4(std::uint32_t* first, std::ptrdiff_t step, int count, const Box& box, std::vector<std::uint32_t>& line)
+// One pass of the box down the rows of a plane of byte lanes (every byte is blurred on its own,
+// so an opaque ARGB row is just 4 w lanes). Rows beyond the edge repeat the edge row, or hold
+// `outside` when it is 0..255. Running sums make the cost independent of the box size; the
+// original rows still needed after their own row is overwritten are kept in a ring.
+class VerticalPass {
+public:
+    void run(std::uint8_t* base, std::ptrdiff_t stride, int lanes, int rows, const Box& box, int outside)
+    {
+        const int n = box.n;
+        const int ringRows = n + 2;
+        ring_.resize(std::size_t(ringRows) * lanes);
+        sum_.assign(std::size_t(lanes), 0);
+        if (outside >= 0)
+            outsideRow_.assign(std::size_t(lanes), std::uint8_t(outside));
+        auto rowAt = [&](int k, int current) -> const std::uint8_t* {
+            if (k < 0 || k >= rows) {
+                if (outside >= 0)
+                    return outsideRow_.data();
+                k = k < 0 ? 0 : rows - 1;
+            }
+            if (k <= current)
+                return &ring_[std::size_t(k % ringRows) * lanes];
+            return base + k * stride;
+        };
+        std::int32_t* s = sum_.data();
+        for (int k = -n - 1; k < n; ++k) {
+            const std::uint8_t* r = rowAt(k, -1);
+            for (int i = 0; i < lanes; ++i)
+                s[i] += r[i];
+        }
+        const float wFull = float(1 / box.size), wEnd = float(box.f / box.size);
+        for (int y = 0; y < rows; ++y) {
+            std::uint8_t* out = base + y * stride;
+            std::copy(out, out + lanes, &ring_[std::size_t(y % ringRows) * lanes]);
+            // The sum holds rows y - n - 1 .. y + n - 1: one row enters, the oldest leaves, and the
+            // leaving row and the one beyond the entering row are the box's fractional ends.
+            const std::uint8_t* drop = rowAt(y - n - 1, y);
+            const std::uint8_t* enter = rowAt(y + n, y);
+            const std::uint8_t* beyond = rowAt(y + n + 1, y);
+            if (wEnd > 0) {
+                for (int i = 0; i < lanes; ++i) {
+                    const int d = drop[i];
+                    const std::int32_t si = s[i] + enter[i] - d;
+                    s[i] = si;
+                    const float v = float(si) * wFull + float(d + beyond[i]) * wEnd + 0.5f;
+                    out[i] = std::uint8_t(v < 255.f ? int(v) : 255);
+                }
+            } else {
+                for (int i = 0; i < lanes; ++i) {
+                    const std::int32_t si = s[i] + enter[i] - drop[i];
+                    s[i] = si;
+                    const float v = float(si) * wFull + 0.5f;
+                    out[i] = std::uint8_t(v < 255.f ? int(v) : 255);
+                }
+            }
+        }
+    }
+
+private:
+    std::vector<std::uint8_t> ring_;
+    std::vector<std::uint8_t> outsideRow_;
+    std::vector<std::int32_t> sum_;
+};
+
+// Passes on a plane of w x h cells of `cell` bytes each: horizontal ones run as vertical passes
+// on the transposed plane. Box blurs are separable and commute, so all horizontal passes run
+// first, then all vertical ones.
+void blurPlane(std::uint8_t* data, int w, int h, int cell, const Box& bx, const Box& by, int passes, int outside)
+{
+    VerticalPass pass;
+    if (bx.active) {
+        std::vector<std::uint8_t> t(std::size_t(w) * h * cell);
+        if (cell == 4)
+            transpose32(reinterpret_cast<const std::uint32_t*>(data), w, reinterpret_cast<std::uint32_t*>(t.data()), h,
+                        w, h);
+        else
+            transpose8(data, w, t.data(), h, w, h);
+        for (int p = 0; p < passes; ++p)
+            pass.run(t.data(), std::ptrdiff_t(h) * cell, h * cell, w, bx, outside);
+        if (cell == 4)
+            transpose32(reinterpret_cast<const std::uint32_t*>(t.data()), h, reinterpret_cast<std::uint32_t*>(data), w,
+                        h, w);
+        else
+            transpose8(t.data(), h, data, w, h, w);
+    }
+    if (by.active)
+        for (int p = 0; p < passes; ++p)
+            pass.run(data, std::ptrdiff_t(w) * cell, w * cell, h, by, outside);
+}
+
+// Pixels with some transparency: colour averaged weighted by alpha, one line at a time.
+void blurLineWeighted(std::uint32_t* first, std::ptrdiff_t step, int count, const Box& box,
+                      std::vector<std::uint32_t>& line)
 {
     line.resize(std::size_t(count));
     for (int i = 0; i < count; ++i)
         line[std::size_t(i)] = first[i * step];
     auto at = [&](int i) { return line[std::size_t(std::clamp(i, 0, count - 1))]; };
-    // Integer running sums of alpha and alpha-weighted colour over the full samples.
     std::int64_t sa = 0, sr = 0, sg = 0, sb = 0;
     auto add = [&](std::uint32_t p, int sign) {
         const std::int64_t a = alphaOf(p);
@@ -67,21 +158,15 @@ void blurLine4(std::uint32_t* first, std::ptrdiff_t step, int count, const Box& 
     }
 }
 
-void blurLine1(std::uint8_t* first, std::ptrdiff_t step, int count, const Box& box, std::uint8_t outside,
-               std::vector<std::uint8_t>& line)
+bool everyPixelOpaque(const Bitmap& b)
 {
-    line.resize(std::size_t(count));
-    for (int i = 0; i < count; ++i)
-        line[std::size_t(i)] = first[i * step];
-    auto at = [&](int i) -> std::int64_t { return i < 0 || i >= count ? outside : line[std::size_t(i)]; };
-    std::int64_t s = 0;
-    for (int k = -box.n; k <= box.n; ++k)
-        s += at(k);
-    for (int x = 0; x < count; ++x) {
-        const double v = double(s) + box.f * double(at(x - box.n - 1) + at(x + box.n + 1));
-        first[x * step] = std::uint8_t(roundLevel(v / box.size));
-        s += at(x + box.n + 1) - at(x - box.n);
-    }
+    if (!b.transparent())
+        return true;
+    const std::uint32_t* p = b.data();
+    std::uint32_t all = 0xFF000000u;
+    for (std::int64_t i = 0; i < b.pixelCount(); ++i)
+        all &= p[i];
+    return all == 0xFF000000u;
 }
 
 } // namespace
@@ -101,19 +186,19 @@ void boxBlur(Bitmap& bitmap, double sizeX, double sizeY, double passes)
     if (count == 0 || (!bx.active && !by.active))
         return;
     const int W = bitmap.width(), H = bitmap.height();
+    if (everyPixelOpaque(bitmap)) {
+        // Alpha is 255 everywhere and stays so: every channel blurs on its own.
+        blurPlane(reinterpret_cast<std::uint8_t*>(bitmap.data()), W, H, 4, bx, by, count, -1);
+        return;
+    }
     std::vector<std::uint32_t> line;
     for (int p = 0; p < count; ++p) {
         if (bx.active)
             for (int y = 0; y < H; ++y)
-                blurLine4(bitmap.row(y), 1, W, bx, line);
+                blurLineWeighted(bitmap.row(y), 1, W, bx, line);
         if (by.active)
             for (int x = 0; x < W; ++x)
-                blurLine4(bitmap.data() + x, W, H, by, line);
-    }
-    if (!bitmap.transparent()) {
-        std::uint32_t* d = bitmap.data();
-        for (std::int64_t i = 0; i < bitmap.pixelCount(); ++i)
-            d[i] |= 0xFF000000u;
+                blurLineWeighted(bitmap.data() + x, W, H, by, line);
     }
 }
 
@@ -122,22 +207,18 @@ void boxBlur(const Bitmap& src, Bitmap& dst, const BlurFilter& filter)
     requireSameSize(src, dst, "boxBlur");
     if (&src != &dst) {
         std::copy(src.data(), src.data() + src.pixelCount(), dst.data());
+        if (!dst.transparent()) {
+            std::uint32_t* d = dst.data();
+            for (std::int64_t i = 0; i < dst.pixelCount(); ++i)
+                d[i] |= 0xFF000000u;
+        }
     }
     boxBlur(dst, filter.blurX, filter.blurY, filter.passes);
 }
 
 void boxBlurPlane(std::uint8_t* plane, int w, int h, double sizeX, double sizeY, int passes, std::uint8_t outside)
 {
-    const Box bx = boxOf(sizeX), by = boxOf(sizeY);
-    std::vector<std::uint8_t> line;
-    for (int p = 0; p < passes; ++p) {
-        if (bx.active)
-            for (int y = 0; y < h; ++y)
-                blurLine1(plane + std::size_t(y) * w, 1, w, bx, outside, line);
-        if (by.active)
-            for (int x = 0; x < w; ++x)
-                blurLine1(plane + x, w, h, by, outside, line);
-    }
+    blurPlane(plane, w, h, 1, boxOf(sizeX), boxOf(sizeY), passes, outside);
 }
 
 } // namespace gfx

@@ -17,32 +17,39 @@ Bitmap areaReduce(const Bitmap& src, int kx, int ky)
     const int W = src.width(), H = src.height();
     const int w = (W + kx - 1) / kx, h = (H + ky - 1) / ky;
     Bitmap out(w, h, true, 0);
+    std::vector<std::int64_t> acc(std::size_t(w) * 4);
     for (int by = 0; by < h; ++by) {
+        std::fill(acc.begin(), acc.end(), 0);
         const int y0 = by * ky, y1 = std::min(H, y0 + ky);
+        for (int y = y0; y < y1; ++y) {
+            const std::uint32_t* row = src.row(y);
+            for (int x = 0; x < W; ++x) {
+                const std::uint32_t p = row[x];
+                const std::int64_t a = p >> 24;
+                std::int64_t* s = &acc[std::size_t(x / kx) * 4];
+                s[0] += a;
+                s[1] += a * ((p >> 16) & 0xFF);
+                s[2] += a * ((p >> 8) & 0xFF);
+                s[3] += a * (p & 0xFF);
+            }
+        }
+        std::uint32_t* out_row = out.row(by);
         for (int bx = 0; bx < w; ++bx) {
+            const std::int64_t* s = &acc[std::size_t(bx) * 4];
             const int x0 = bx * kx, x1 = std::min(W, x0 + kx);
-            std::int64_t sa = 0, sr = 0, sg = 0, sb = 0;
-            for (int y = y0; y < y1; ++y)
-                for (int x = x0; x < x1; ++x) {
-                    const std::uint32_t p = src.pixel(x, y);
-                    const std::int64_t a = alphaOf(p);
-                    sa += a;
-                    sr += a * redOf(p);
-                    sg += a * greenOf(p);
-                    sb += a * blueOf(p);
-                }
             const double count = double(x1 - x0) * (y1 - y0);
-            if (sa == 0) {
-                out.setPixel(bx, by, src.pixel(x0, y0) & 0x00FFFFFFu);
+            if (s[0] == 0) {
+                out_row[bx] = src.pixel(x0, y0) & 0x00FFFFFFu;
                 continue;
             }
-            const double A = double(sa);
-            out.setPixel(bx, by, argb(roundLevel(A / count), roundLevel(sr / A), roundLevel(sg / A), roundLevel(sb / A)));
+            const double A = double(s[0]);
+            out_row[bx] = argb(roundLevel(A / count), roundLevel(s[1] / A), roundLevel(s[2] / A), roundLevel(s[3] / A));
         }
     }
     return out;
 }
 
+// Bilinear between the four pixel centres around (u, v), edges clamped, colour weighted by alpha.
 std::uint32_t bilinear(const Bitmap& s, double u, double v)
 {
     const double fx = u - 0.5, fy = v - 0.5;
@@ -66,18 +73,79 @@ std::uint32_t bilinear(const Bitmap& s, double u, double v)
     return argb(roundLevel(A), roundLevel(R / A), roundLevel(G / A), roundLevel(B / A));
 }
 
-std::uint32_t transformed(std::uint32_t p, const ColorTransform& t)
+void applyColorTransform(std::uint32_t* row, int n, const ColorTransform& t)
 {
-    return argb(roundLevel(alphaOf(p) * t.alphaMultiplier + t.alphaOffset),
-                roundLevel(redOf(p) * t.redMultiplier + t.redOffset),
-                roundLevel(greenOf(p) * t.greenMultiplier + t.greenOffset),
-                roundLevel(blueOf(p) * t.blueMultiplier + t.blueOffset));
+    const float ma = float(t.alphaMultiplier), mr = float(t.redMultiplier), mg = float(t.greenMultiplier),
+                mb = float(t.blueMultiplier);
+    const float oa = float(t.alphaOffset), orr = float(t.redOffset), og = float(t.greenOffset),
+                ob = float(t.blueOffset);
+    auto level = [](float v) { return std::uint32_t(int(std::min(std::max(v + 0.5f, 0.0f), 255.0f))); };
+    for (int i = 0; i < n; ++i) {
+        const std::uint32_t p = row[i];
+        row[i] = level(float(p >> 24) * ma + oa) << 24 | level(float((p >> 16) & 0xFF) * mr + orr) << 16
+            | level(float((p >> 8) & 0xFF) * mg + og) << 8 | level(float(p & 0xFF) * mb + ob);
+    }
 }
 
 int reductionOf(double dx, double dy)
 {
     const double len = std::hypot(dx, dy);
     return len > 0 && len < 0.5 ? int(std::floor(1 / len)) : 1;
+}
+
+bool isUnit(double v) { return v == 0 || v == 1 || v == -1; }
+bool isWhole(double v) { return v == std::floor(v); }
+
+// Where the column or row centres of the destination fall in the source, for an axis-aligned draw:
+// the first source index, the next one and the weight of the next one (0..256) for bilinear; the
+// index under the centre for nearest; inside tells whether the centre lies within the source.
+struct Axis {
+    std::vector<int> i0, i1, near;
+    std::vector<std::uint32_t> w1;
+    std::vector<std::uint8_t> inside;
+};
+
+Axis axisOf(int from, int count, double scale, double offset, int srcSize, int reduction)
+{
+    Axis a;
+    a.i0.resize(std::size_t(count));
+    a.i1.resize(std::size_t(count));
+    a.near.resize(std::size_t(count));
+    a.w1.resize(std::size_t(count));
+    a.inside.resize(std::size_t(count));
+    const int reducedSize = (srcSize + reduction - 1) / reduction;
+    for (int k = 0; k < count; ++k) {
+        const double s = (from + k + 0.5 - offset) / scale;
+        a.inside[std::size_t(k)] = s >= 0 && s < srcSize;
+        a.near[std::size_t(k)] = std::clamp(int(std::floor(s)), 0, srcSize - 1);
+        const double f = s / reduction - 0.5;
+        const double fl = std::floor(f);
+        a.i0[std::size_t(k)] = std::clamp(int(fl), 0, reducedSize - 1);
+        a.i1[std::size_t(k)] = std::clamp(int(fl) + 1, 0, reducedSize - 1);
+        a.w1[std::size_t(k)] = std::uint32_t(std::lround((f - fl) * 256));
+    }
+    return a;
+}
+
+// Bilinear of four opaque pixels with integer weights summing to 65536: exact on flat areas.
+inline std::uint32_t bilinearOpaque(std::uint32_t p00, std::uint32_t p10, std::uint32_t p01, std::uint32_t p11,
+                                    std::uint32_t wx, std::uint32_t wy)
+{
+    const std::uint32_t w00 = (256 - wx) * (256 - wy), w10 = wx * (256 - wy), w01 = (256 - wx) * wy, w11 = wx * wy;
+    auto ch = [&](int shift) {
+        return (((p00 >> shift) & 0xFF) * w00 + ((p10 >> shift) & 0xFF) * w10 + ((p01 >> shift) & 0xFF) * w01
+                + ((p11 >> shift) & 0xFF) * w11 + 32768)
+            >> 16;
+    };
+    return 0xFF000000u | ch(16) << 16 | ch(8) << 8 | ch(0);
+}
+
+bool rowOpaque(const std::uint32_t* row, int n)
+{
+    std::uint32_t all = 0xFF000000u;
+    for (int i = 0; i < n; ++i)
+        all &= row[i];
+    return all == 0xFF000000u;
 }
 
 } // namespace
@@ -88,44 +156,131 @@ void drawBitmap(Bitmap& dst, const Bitmap& src, const DrawOptions& o)
     requireNotNull(src, "drawBitmap");
     bool invertible = false;
     const QTransform inv = o.matrix.inverted(&invertible);
-    if (!invertible)
+    if (!invertible || !std::isfinite(o.matrix.m11() + o.matrix.m12() + o.matrix.m21() + o.matrix.m22()
+                                      + o.matrix.dx() + o.matrix.dy()))
         return;
-    QRect area = o.matrix.mapRect(QRectF(0, 0, src.width(), src.height())).toAlignedRect() & QRect(0, 0, dst.width(), dst.height());
+    QRect area = o.matrix.mapRect(QRectF(0, 0, src.width(), src.height())).toAlignedRect()
+        & QRect(0, 0, dst.width(), dst.height());
     if (o.clip)
         area &= *o.clip;
     if (area.isEmpty())
         return;
+
+    const QTransform& m = o.matrix;
+    const int W = src.width(), H = src.height();
+    const bool ct = !o.colorTransform.isIdentity();
+    const bool lowerOpaque = !dst.transparent();
+    std::vector<std::uint32_t> row(std::size_t(area.width()));
+    // Each destination row is gathered into `row` (0 = transparent where the centre falls outside
+    // the source), coloured, then composited in one call.
+    auto finish = [&](int y) {
+        if (ct)
+            applyColorTransform(row.data(), area.width(), o.colorTransform);
+        blendRow(dst.row(y) + area.left(), row.data(), area.width(), o.blendMode, o.opacity, lowerOpaque);
+    };
+
+    // Whole-pixel moves, flips and quarter turns: every centre lands on a source centre, so
+    // pixels are copied exactly whatever the smoothing.
+    if (isUnit(m.m11()) && isUnit(m.m12()) && isUnit(m.m21()) && isUnit(m.m22()) && isWhole(m.dx())
+        && isWhole(m.dy()) && std::abs(m.m11() * m.m22() - m.m12() * m.m21()) == 1) {
+        const int stepX = int(inv.m11()), stepY = int(inv.m12());
+        // Turns read the source down its columns; tiles keep those reads within a few pages.
+        constexpr int kTile = 64;
+        for (int ty = area.top(); ty <= area.bottom(); ty += kTile) {
+            const int tyEnd = std::min(area.bottom() + 1, ty + kTile);
+            for (int tx = area.left(); tx <= area.right(); tx += kTile) {
+                const int n = std::min(area.right() + 1, tx + kTile) - tx;
+                for (int y = ty; y < tyEnd; ++y) {
+                    // The area is the source's own image under a whole-pixel map, so every
+                    // centre in it lands inside the source.
+                    const QPointF s = inv.map(QPointF(tx + 0.5, y + 0.5));
+                    const int sx = std::clamp(int(std::floor(s.x())), 0, W - 1);
+                    const int sy = std::clamp(int(std::floor(s.y())), 0, H - 1);
+                    const std::uint32_t* p = src.row(sy) + sx;
+                    const std::ptrdiff_t step = std::ptrdiff_t(stepY) * W + stepX;
+                    for (int i = 0; i < n; ++i)
+                        row[std::size_t(i)] = p[i * step];
+                    if (ct)
+                        applyColorTransform(row.data(), n, o.colorTransform);
+                    blendRow(dst.row(y) + tx, row.data(), n, o.blendMode, o.opacity, lowerOpaque);
+                }
+            }
+        }
+        return;
+    }
 
     // A reduction by more than half is first averaged down by area, so that it does not alias.
     const Bitmap* sample = &src;
     Bitmap reduced;
     int kx = 1, ky = 1;
     if (o.smoothing) {
-        kx = reductionOf(o.matrix.m11(), o.matrix.m12());
-        ky = reductionOf(o.matrix.m21(), o.matrix.m22());
+        kx = reductionOf(m.m11(), m.m12());
+        ky = reductionOf(m.m21(), m.m22());
         if (kx > 1 || ky > 1) {
             reduced = areaReduce(src, kx, ky);
             sample = &reduced;
         }
     }
-    const double W = src.width(), H = src.height();
-    const bool ct = !o.colorTransform.isIdentity();
-    std::vector<std::uint32_t> row(std::size_t(area.width()));
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const QPointF s = inv.map(QPointF(x + 0.5, y + 0.5));
-            std::uint32_t p = 0;
-            if (s.x() >= 0 && s.x() < W && s.y() >= 0 && s.y() < H) {
-                if (o.smoothing)
-                    p = bilinear(*sample, s.x() / kx, s.y() / ky);
-                else
-                    p = src.pixel(int(s.x()), int(s.y()));
-                if (ct)
-                    p = transformed(p, o.colorTransform);
+
+    // Scaled and moved without turning: source positions are worked out once per column and row.
+    if (m.m12() == 0 && m.m21() == 0 && m.m11() > 0 && m.m22() > 0) {
+        const Axis ax = axisOf(area.left(), area.width(), m.m11(), m.dx(), W, kx);
+        const Axis ay = axisOf(area.top(), area.height(), m.m22(), m.dy(), H, ky);
+        const int SW = sample->width();
+        std::vector<signed char> opaqueRows(std::size_t(sample->height()), -1);
+        auto opaque = [&](int r) {
+            signed char& known = opaqueRows[std::size_t(r)];
+            if (known < 0)
+                known = rowOpaque(sample->row(r), SW) ? 1 : 0;
+            return known == 1;
+        };
+        for (int j = 0; j < area.height(); ++j) {
+            const int y = area.top() + j;
+            if (!ay.inside[std::size_t(j)]) {
+                std::fill(row.begin(), row.end(), 0);
+                finish(y);
+                continue;
             }
-            row[std::size_t(x - area.left())] = p;
+            if (!o.smoothing) {
+                const std::uint32_t* sr = src.row(ay.near[std::size_t(j)]);
+                for (int i = 0; i < area.width(); ++i)
+                    row[std::size_t(i)] = ax.inside[std::size_t(i)] ? sr[ax.near[std::size_t(i)]] : 0;
+            } else {
+                const int r0 = ay.i0[std::size_t(j)], r1 = ay.i1[std::size_t(j)];
+                const std::uint32_t wy = ay.w1[std::size_t(j)];
+                const std::uint32_t* s0 = sample->row(r0);
+                const std::uint32_t* s1 = sample->row(r1);
+                if (opaque(r0) && opaque(r1)) {
+                    for (int i = 0; i < area.width(); ++i) {
+                        const int c0 = ax.i0[std::size_t(i)], c1 = ax.i1[std::size_t(i)];
+                        const std::uint32_t p = bilinearOpaque(s0[c0], s0[c1], s1[c0], s1[c1], ax.w1[std::size_t(i)], wy);
+                        row[std::size_t(i)] = ax.inside[std::size_t(i)] ? p : 0;
+                    }
+                } else {
+                    for (int i = 0; i < area.width(); ++i) {
+                        const double sx = (area.left() + i + 0.5 - m.dx()) / m.m11();
+                        const double sy = (y + 0.5 - m.dy()) / m.m22();
+                        row[std::size_t(i)] = ax.inside[std::size_t(i)] ? bilinear(*sample, sx / kx, sy / ky) : 0;
+                    }
+                }
+            }
+            finish(y);
         }
-        blendRow(dst.row(y) + area.left(), row.data(), area.width(), o.blendMode, o.opacity, !dst.transparent());
+        return;
+    }
+
+    // Any other matrix: each centre mapped back on its own.
+    const double stepU = inv.m11(), stepV = inv.m12();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const QPointF s0 = inv.map(QPointF(area.left() + 0.5, y + 0.5));
+        for (int i = 0; i < area.width(); ++i) {
+            const double sx = s0.x() + i * stepU, sy = s0.y() + i * stepV;
+            std::uint32_t p = 0;
+            if (sx >= 0 && sx < W && sy >= 0 && sy < H)
+                p = o.smoothing ? bilinear(*sample, sx / kx, sy / ky) : src.row(int(sy))[int(sx)];
+            row[std::size_t(i)] = p;
+        }
+        finish(y);
     }
 }
 
