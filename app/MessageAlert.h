@@ -33,6 +33,7 @@ public:
 
     // Where the toast rests once opened, in its parent's coordinates.
     void setRestingPosition(const QPoint& topLeft);
+    const QPoint& restingPosition() const { return resting_; }
     double opacity() const { return opacity_; }
 
 signals:

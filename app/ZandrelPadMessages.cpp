@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <QPointer>
 
 #include "app/MessageAlert.h"
@@ -31,9 +33,13 @@ void ZandrelPad::openMessageAlert(const QString& text, bool trueIcon)
     auto* toast = new MessageAlert(*platform_.scheduler, gLength ? gLength->NEWIPAD_MULTIPLY : 1.0, this);
     toast->setText(text);
     toast->setTrueIcon(trueIcon);
-    const int bottomGap = int(QWidget::height() * 0.12);
-    toast->setRestingPosition(
-        QPoint((QWidget::width() - toast->width()) / 2, QWidget::height() - toast->height() - bottomGap));
+    // Toasts on screen together stand one above the other instead of covering each other.
+    int top = QWidget::height() - int(QWidget::height() * 0.12);
+    for (MessageAlert* other : findChildren<MessageAlert*>(Qt::FindDirectChildrenOnly))
+        if (other != toast && !other->isHidden())
+            top = std::min(top, other->restingPosition().y());
+    const int gap = toast->height() / 4;
+    toast->setRestingPosition(QPoint((QWidget::width() - toast->width()) / 2, top - toast->height() - gap));
     toast->show();
     toast->raise();
     _messageAlert = toast;

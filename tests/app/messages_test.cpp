@@ -54,6 +54,8 @@ TEST_F(Messages, ToastsDoNotQueueAndEachLeavesAfterItsOwnThreeSeconds)
     ASSERT_TRUE(second);
     EXPECT_NE(first, second);
     EXPECT_EQ(toastsOnScreen().size(), 2);
+    EXPECT_LE(second->restingPosition().y() + second->height(), first->restingPosition().y())
+        << "the two stand apart";
 
     // The first closes 3000 ms after it opened, plus its closing effect.
     scheduler.advance(2000);
