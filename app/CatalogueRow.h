@@ -9,7 +9,7 @@
 
 struct CatalogueRow {
     virtual ~CatalogueRow() = default;
-    int id = 0;
+    QString id;
     QString name;
 };
 

@@ -39,14 +39,23 @@ gfx::Bitmap mosaicTile(const gfx::Bitmap& source, int bw, int bh)
     return tile;
 }
 
-// The 2 x 2 mosaic of four equal tiles, clipped (or filled out with white) to the source's size.
+// The 2 x 2 mosaic of four equal tiles at the source's size: clipped where the halves were
+// rounded up (an odd side gives one pixel more), otherwise (a box that differs from the source)
+// stretched to it, so that every tile stays in the picture.
 gfx::Bitmap mosaic(gfx::Bitmap (&tiles)[4], int w, int h)
 {
     gfx::Layer a = gfx::Layer::ofBitmap(tiles[0]), b = gfx::Layer::ofBitmap(tiles[1]),
                c = gfx::Layer::ofBitmap(tiles[2]), d = gfx::Layer::ofBitmap(tiles[3]);
     gfx::Bitmap whole = FourImageFillSprt(a, b, c, d).takeBitmapData();
     gfx::Bitmap out(w, h, false, 0xFFFFFFFF);
-    gfx::copyPixels(out, whole, QRect(0, 0, whole.width(), whole.height()), 0, 0);
+    if (std::abs(whole.width() - w) <= 1 && std::abs(whole.height() - h) <= 1) {
+        gfx::copyPixels(out, whole, QRect(0, 0, whole.width(), whole.height()), 0, 0);
+        return out;
+    }
+    gfx::DrawOptions o;
+    o.smoothing = true;
+    o.matrix = QTransform::fromScale(double(w) / whole.width(), double(h) / whole.height());
+    gfx::drawBitmap(out, whole, o);
     return out;
 }
 

@@ -88,7 +88,7 @@ protected:
     CatalogueRowPtr tap(const QString& kind)
     {
         auto row = std::make_shared<CatalogueRow>();
-        row->id = 7;
+        row->id = "sepia";
         row->name = "Sepia";
         app->itemSelectedItemIndex = row;
         app->actionType = kind;

@@ -110,6 +110,8 @@ void scratches(QImage& img, int count, QColor colour, double alpha, std::uint32_
 {
     std::mt19937 rng(seed);
     std::uniform_real_distribution<double> u(0, 1);
+    // A thumbnail gets fewer marks, so that it is not denser than the full picture it stands for.
+    count = std::max(1, int(std::lround(count * std::min(1.0, std::sqrt(img.width() / 1024.0)))));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const double w = img.width(), h = img.height();
@@ -362,7 +364,7 @@ std::vector<Texture> textures()
     }});
     // Mid-tone brown card with creases (hard-light base and overlay layer).
     t.push_back({"oldies6", [](int w, int h) {
-        QImage img = paper(w, h, QColor(160, 128, 92), 0.4, 0.14, 0.45, 107);
+        QImage img = paper(w, h, QColor(172, 122, 96), 0.4, 0.14, 0.45, 107);
         scratches(img, 30, QColor(235, 220, 190), 0.45, 108);
         scratches(img, 20, QColor(40, 25, 10), 0.45, 109);
         return img;

@@ -1,0 +1,274 @@
+#include <gtest/gtest.h>
+
+#include "effects/CrossProcess.h"
+#include "effects/Cyanotype.h"
+#include "effects/DuoTone.h"
+#include "effects/HolgaArt.h"
+#include "effects/Instant.h"
+#include "effects/PopArt.h"
+#include "effects/RecipeSteps.h"
+#include "effects/SketckFilter.h"
+#include "effects/TiltShift.h"
+#include "effects/Vintage.h"
+#include "effects/PaletteMapArray.h"
+#include "imaging/DuoTone2.h"
+#include "imaging/EnhanceDetail2.h"
+#include "imaging/Vignette.h"
+#include "imaging/ZandrelDropShadowFilter.h"
+#include "tests/support/Pixels.h"
+
+using namespace ZdImage;
+using namespace testpix;
+
+TEST(DuoTone, BrightnessIsTheLargestChannelAndChannelsAreCut)
+{
+    struct Case {
+        std::uint32_t light, dark, pixel, want;
+        const char* shows;
+    } cases[] = {
+        {0xFFCC00, 0x660099, 0xFFFFFF, 0xFFCC00, "white gives the light colour"},
+        {0xFFCC00, 0x660099, 0x000000, 0x660099, "black gives the dark colour"},
+        {0xFFCC00, 0x660099, 0xFF0000, 0xFFCC00, "pure red is at full brightness"},
+        {0xFFCC00, 0x660099, 0x0000FF, 0xFFCC00, "pure blue too"},
+        {0x100000, 0x000000, 0x7F0000, 0x070000, "16 x 127 / 255 = 7.97 is cut to 7"},
+        {0xFF0098, 0xFF0000, 0x404040, 0xFF0026, "equal channels stay themselves"},
+    };
+    for (const Case& c : cases) {
+        const auto out = DuoTone(testpix::solid(1, 1, c.pixel), c.light, c.dark).takeBitmapData();
+        EXPECT_EQ(rgb(out, 0), c.want) << c.shows;
+    }
+}
+
+TEST(DuoTone2, GreyAndColourNegative)
+{
+    const auto src = row({0xFFC86432, 0xFF000000, 0xFFFFFFFF});
+    const auto grey = DuoTone2(src, 0xFFFFFF, 0x000000).takeBitmapData();
+    EXPECT_EQ(rgb(grey, 0), 0x7D7D7Du); // 0.3 x 200 + 0.6 x 100 + 0.1 x 50 = 125
+    EXPECT_EQ(rgb(grey, 1), 0x000000u);
+    EXPECT_EQ(rgb(grey, 2), 0xFFFFFFu);
+    const auto negative = DuoTone2(src, 0x000000, 0xFFFFFF).takeBitmapData();
+    EXPECT_EQ(rgb(negative, 0), 0x379BCDu); // the colour negative, not a negative grey
+    EXPECT_EQ(rgb(negative, 1), 0xFFFFFFu);
+}
+
+TEST(SketckFilter, CurveSamplesOfThePart)
+{
+    const SketckFilter sketch(testpix::solid(1, 1, 0));
+    const int rows[][2] = {{0, 0},    {1, 2},    {16, 43},  {32, 79},  {43, 98},  {64, 111},
+                           {96, 93},  {128, 56}, {150, 36}, {160, 32}, {180, 36}, {192, 50},
+                           {195, 56}, {210, 90}, {224, 135}, {240, 194}, {254, 250}, {255, 255}};
+    for (const auto& r : rows) {
+        EXPECT_EQ(sketch.curvesSketchR[std::size_t(r[0])], std::uint32_t(r[1]) << 16) << r[0];
+        EXPECT_EQ(sketch.curvesSketchG[std::size_t(r[0])], std::uint32_t(r[1]) << 8) << r[0];
+        EXPECT_EQ(sketch.curvesSketchB[std::size_t(r[0])], std::uint32_t(r[1])) << r[0];
+    }
+}
+
+TEST(SketckFilter, FlatGreyTurnsWhiteAndFlatBlueGrey)
+{
+    const auto grey = SketckFilter(testpix::solid(30, 20, 0x7A7A7A)).takeBitmapData();
+    const auto blue = SketckFilter(testpix::solid(30, 20, 0x0000FF)).takeBitmapData();
+    ASSERT_EQ(grey.width(), 30);
+    ASSERT_EQ(grey.height(), 20);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 30; ++x) {
+            ASSERT_EQ(grey.pixel(x, y), 0xFFFFFFFFu) << x << "," << y;
+            // D = (0, 0, 227), inverted (255, 255, 28), curved (255, 255, 71): mean 193.67 -> grey 81.
+            ASSERT_EQ(blue.pixel(x, y), 0xFF515151u) << x << "," << y;
+        }
+}
+
+TEST(TiltShift, SharpnessByDistance)
+{
+    const TiltShiftOptions o;
+    const int w = 2560, h = 1920;
+    struct Case {
+        double x, y, want;
+    } cases[] = {
+        {1280, 960, 1},            // the centre
+        {1280 + 512, 960, 1},      // on the inner oval (t = 0.4)
+        {1280, 960 + 384, 1},
+        {1280 + 896, 960, 0.5},    // halfway between the ovals (t = 0.7)
+        {2559.9, 960, 1 - (2 * 1279.9 / 2560 - 0.4) / 0.6},
+        {0, 0, 0},                 // a corner, beyond the outer oval
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(TiltShift::sharpness(o, c.x, c.y, w, h), c.want, 1e-9) << c.x << "," << c.y;
+}
+
+TEST(TiltShift, SharpMiddleBlurredCornersSameSize)
+{
+    gfx::Bitmap src(300, 200, false);
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 300; ++x)
+            src.setPixel(x, y, (x + y) % 2 ? 0xFFFFFFFF : 0xFF000000);
+    const gfx::Bitmap before = src.clone();
+    const auto out = TiltShift(src, TiltShiftOptions{128, 4, 0, 0}, 2).takeBitmapData();
+    EXPECT_EQ(src, before);
+    ASSERT_TRUE(out.sameSize(src));
+    EXPECT_EQ(out.pixel(150, 100), src.pixel(150, 100));
+    EXPECT_EQ(out.pixel(170, 110), src.pixel(170, 110));
+    // 2.1-pixel boxes average the checkerboard towards grey in the corners.
+    EXPECT_NE(out.pixel(0, 0), src.pixel(0, 0));
+}
+
+TEST(Instant, BlackAndWhiteHardLight)
+{
+    // Hard light of a pixel with itself keeps black black and white white; the exclusion then
+    // gives the colour and its complement.
+    const auto out = Instant(row({0xFF000000, 0xFFFFFFFF}), 0x3E0010).takeBitmapData();
+    EXPECT_EQ(rgb(out, 0), 0x3E0010u);
+    const std::uint32_t c = rgb(out, 1);
+    EXPECT_NEAR(red(out, 1), 255 - 0x3E, 1) << std::hex << c;
+    EXPECT_NEAR(green(out, 1), 255, 1);
+    EXPECT_NEAR(blue(out, 1), 255 - 0x10, 1);
+}
+
+TEST(HolgaArt, ShiftsOnAn800WideSource)
+{
+    // A single white column at x = 400 on black: the red-and-blue mix moves 15 left, the
+    // blue-and-red mix 20 right; both keep the column white where it lands.
+    gfx::Bitmap src(800, 2, false, 0xFF000000);
+    for (int y = 0; y < 2; ++y)
+        src.setPixel(400, y, 0xFFFFFFFF);
+    const auto out = HolgaArt(src).takeBitmapData();
+    // Hard light of white over black is white; of black over white it is black.
+    EXPECT_EQ(rgb(out, 385), 0xFFFFFFu);
+    EXPECT_EQ(rgb(out, 420), 0x000000u);
+    EXPECT_EQ(rgb(out, 400), 0x000000u);
+}
+
+TEST(Vintage, PresetTwoIgnoresTheColours)
+{
+    const auto src = row({0xFF102030, 0xFF808080, 0xFFF0E0D0});
+    EXPECT_EQ(Vintage(src, 0xFFFFFF, 0xFFFFFF, 2).bitmapData(), Vintage(src, 0x123456, 0xABCDEF, 2).bitmapData());
+}
+
+TEST(CrossProcess, CurvesByPresetAndContrast)
+{
+    const auto src = row({0xFF204080, 0xFFC0A060, 0xFFFFFFFF});
+    auto expected = [&](std::initializer_list<const char*> keys) {
+        gfx::Bitmap b = src.clone();
+        for (const char* k : keys)
+            curve(b, k);
+        return b;
+    };
+    EXPECT_EQ(CrossProcess(src, 1, false).bitmapData(), expected({"crossProc"}));
+    EXPECT_EQ(CrossProcess(src, 2).bitmapData(), expected({"contrast", "crossProc2"}));
+    EXPECT_EQ(CrossProcess(src, 7).bitmapData(), expected({"contrast", "crossProc2"}));
+}
+
+TEST(Cyanotype, TextureCoversAnySourceExactly)
+{
+    for (bool thumb : {false, true}) {
+        const auto out = Cyanotype(testpix::solid(77, 13, 0x808080), 1, thumb).takeBitmapData();
+        ASSERT_EQ(out.width(), 77);
+        ASSERT_EQ(out.height(), 13);
+        // Blue paper shows through mid-grey in every corner: no white uncovered edge.
+        for (auto [x, y] : {std::pair{0, 0}, {76, 0}, {0, 12}, {76, 12}})
+            EXPECT_GT(blue(out, x, y), red(out, x, y) + 30) << thumb << " at " << x << "," << y;
+    }
+}
+
+TEST(Textures, EveryNamedTextureIsEmbeddedAndFitsItsBox)
+{
+    const char* names[] = {"cyanotype", "viewfinder1", "viewfinder2", "viewfinder3", "viewfinder4", "viewfinder6",
+                           "viewfinder8", "viewfinder9", "oldies1", "oldies5", "oldies6", "oldies7", "oldies8",
+                           "pinhole", "grunge1", "grunge6"};
+    for (const char* n : names)
+        for (const char* suffix : {".jpg", "_thumb.jpg"}) {
+            const std::string file = std::string(n) + suffix;
+            EXPECT_GT(loadTexture(file).width(), 1) << file;
+            const auto fitted = textureFit(file, 2560, 1920);
+            EXPECT_EQ(fitted.width(), 2560);
+            EXPECT_EQ(fitted.height(), 1920);
+        }
+    EXPECT_GT(loadTexture("halftone.png").width(), 1);
+    EXPECT_EQ(loadTexture("nothing.jpg").width(), 1) << "a missing texture stands as white";
+}
+
+TEST(Textures, HardLightTexturesAreMidGreyOnAverage)
+{
+    for (const char* n : {"viewfinder3.jpg", "viewfinder9.jpg"}) {
+        const auto t = loadTexture(n);
+        // The middle quarter, away from the frame marks and the dark edges.
+        double sum = 0;
+        int count = 0;
+        for (int y = t.height() * 3 / 8; y < t.height() * 5 / 8; ++y)
+            for (int x = t.width() * 3 / 8; x < t.width() * 5 / 8; ++x, ++count)
+                sum += green(t, x, y);
+        EXPECT_NEAR(sum / count, 128, 6) << n;
+    }
+}
+
+TEST(PopArt, ThresholdMosaicTilesInOrder)
+{
+    // A flat light source (mean above 127) thresholds white: each tile is its light colour.
+    const auto out = PopArt(testpix::solid(70, 70, 0xE0E0E0), "popArt1", 70, 70).takeBitmapData();
+    ASSERT_EQ(out.width(), 70);
+    ASSERT_EQ(out.height(), 70);
+    EXPECT_EQ(rgb(out, 10, 10), 0x00CE00u);
+    EXPECT_EQ(rgb(out, 60, 10), 0x00E6FFu);
+    EXPECT_EQ(rgb(out, 10, 60), 0xFFF700u);
+    EXPECT_EQ(rgb(out, 60, 60), 0xFF598Eu);
+    // A dark source thresholds black in every tile.
+    EXPECT_EQ(rgb(PopArt(testpix::solid(70, 70, 0x202020), "popArt1", 70, 70).bitmapData(), 60, 60), 0u);
+}
+
+TEST(PopArt, MosaicsKeepTheSourceSize)
+{
+    struct Case {
+        int w, h, bw, bh;
+    } cases[] = {{101, 77, 101, 77}, {100, 80, 100, 80}, {70, 70, 70, 70}, {30, 20, 70, 70}, {1, 1, 1, 1}};
+    for (const Case& c : cases)
+        for (const char* id : {"popArt1", "popArt2"}) {
+            const auto out = PopArt(testpix::solid(c.w, c.h, 0xE0E0E0), id, c.bw, c.bh).takeBitmapData();
+            EXPECT_EQ(out.width(), c.w) << id << " " << c.w << "x" << c.h;
+            EXPECT_EQ(out.height(), c.h) << id << " " << c.w << "x" << c.h;
+        }
+    // A source no larger than half the box is tiled at its own size; that mosaic, twice the
+    // source, is fitted back to the source so that all four tiles stay in the picture.
+    const auto small = PopArt(testpix::solid(30, 20, 0xE0E0E0), "popArt1", 70, 70).takeBitmapData();
+    EXPECT_EQ(rgb(small, 7, 5), 0x00CE00u);
+    EXPECT_EQ(rgb(small, 22, 5), 0x00E6FFu);
+    EXPECT_EQ(rgb(small, 7, 15), 0xFFF700u);
+    EXPECT_EQ(rgb(small, 22, 15), 0xFF598Eu);
+}
+
+TEST(PopArt, PostersAreGradientsOverAThreshold)
+{
+    // White thresholds to white; screen of the gradient over white stays white, overlay keeps it.
+    const auto white = testpix::solid(20, 20, 0xFFFFFF), black = testpix::solid(20, 20, 0x000000);
+    EXPECT_EQ(rgb(PopArt(white, "popArt4").bitmapData(), 10, 10), 0xFFFFFFu);
+    // Screen over black shows the gradient itself: the top row is the last colour, the bottom
+    // row near the first, the middle red.
+    const auto screened = PopArt(black, "popArt4").takeBitmapData();
+    EXPECT_EQ(rgb(screened, 10, 0), 0xFFFC00u);
+    EXPECT_GT(blue(screened, 10, 19), 150);
+    EXPECT_GE(red(screened, 10, 10), 250);
+    EXPECT_LE(blue(screened, 10, 10), 2);
+    // Overlay keyed on black stays black.
+    EXPECT_EQ(rgb(PopArt(black, "popArt8").bitmapData(), 10, 10), 0u);
+}
+
+TEST(Recipes, UnknownPresetIsACopyOfTheSource)
+{
+    const auto src = row({0xFF102030, 0xFF405060});
+    EXPECT_EQ(PopArt(src, "popArt3").bitmapData(), src);
+    EXPECT_EQ(Vintage(src, 0, 0, 9).bitmapData(), src);
+}
+
+TEST(Filters, NeutralSettingsLeaveThePicture)
+{
+    gfx::Bitmap src(40, 30, false);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x)
+            src.setPixel(x, y, gfx::argb(255, x * 6, y * 8, 128));
+    EXPECT_EQ(Vignette(src, 0).bitmapData(), src);
+    EXPECT_EQ(EnhanceDetail2(src, 0).bitmapData(), src);
+    EXPECT_EQ(ZandrelDropShadowFilter(src, 0, 0, 0, true, 10, 1, 0).bitmapData(), src);
+    // The vignette darkens the corners and leaves the middle.
+    const auto v = Vignette(src, 20).takeBitmapData();
+    EXPECT_EQ(v.pixel(20, 15), src.pixel(20, 15));
+    EXPECT_LT(green(v, 39, 29), green(src, 39, 29));
+}
