@@ -1,12 +1,15 @@
 #pragma once
 // Small writers of photo files for the import tests and benchmarks: bitmap files of
-// every header, depth and compression, and JPEG wrappers around an EXIF block.
+// every header, depth and compression, JPEG wrappers around an EXIF block, and whole
+// photos whose corners show how they were turned.
 
 #include <cstdint>
 #include <initializer_list>
 #include <vector>
 
+#include <QBuffer>
 #include <QByteArray>
+#include <QImage>
 
 namespace photofiles {
 
@@ -203,6 +206,64 @@ inline QByteArray jpegWithOrientation(bool bigEndian, std::uint16_t orientation)
     Tiff t(bigEndian);
     t.count(1).shortEntry(274, orientation).next(0);
     return jpeg({exifSegment(t.bytes())});
+}
+
+} // namespace photofiles
+
+namespace photofiles {
+
+// ----- whole photos -----
+
+// A picture of four flat quarters, top-left red, top-right green, bottom-left blue and
+// bottom-right black, so that any turn or mirror shows in its corners.
+inline QImage quarters(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const bool right = x >= width / 2, bottom = y >= height / 2;
+            row[x] = !bottom ? (right ? 0xFF00FF00u : 0xFFFF0000u) : (right ? 0xFF000000u : 0xFF0000FFu);
+        }
+    }
+    return image;
+}
+
+inline QByteArray encoded(const QImage& image, const char* format, int quality = 90)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format, quality);
+    return bytes;
+}
+
+// A JPEG of `image` whose first segment is an EXIF block with the orientation.
+inline QByteArray jpegWithExif(const QImage& image, bool bigEndian, std::uint16_t orientation)
+{
+    const QByteArray plain = encoded(image, "JPEG");
+    Tiff t(bigEndian);
+    t.count(1).shortEntry(274, orientation).next(0);
+    const Segment exif = exifSegment(t.bytes());
+    Bytes segment;
+    segment.bigEndian = true;
+    segment.u8(0xFF).u8(exif.code).u16(std::uint32_t(exif.payload.size() + 2)).raw(exif.payload);
+    return plain.left(2) + segment.data + plain.mid(2);
+}
+
+// A 24-bit bitmap file of `image`.
+inline QByteArray bmpOf(const QImage& image)
+{
+    std::vector<std::uint32_t> values;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            values.push_back(image.pixel(x, y) & 0xFFFFFFu);
+    BmpFile f;
+    f.width = image.width();
+    f.height = image.height();
+    f.depth = 24;
+    f.pixelData = plainRows(f.width, f.height, 24, values);
+    return writeBmp(f);
 }
 
 } // namespace photofiles
