@@ -254,6 +254,8 @@ private:
     platform::Platform platform_;
     QMetaObject::Connection applyedConnection_;
     bool applyRunning_ = false;
+    // A discard came while the apply ran; it is carried out if the apply fails.
+    bool discardAfterApply_ = false;
     QMetaObject::Connection permissionConnection_;
     // The secret store of the run when the platform offers none.
     std::unique_ptr<platform::SecretStore> ownSecrets_;

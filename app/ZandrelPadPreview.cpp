@@ -114,6 +114,7 @@ void ZandrelPad::applyEndHandler()
 {
     disconnect(applyedConnection_);
     applyRunning_ = false;
+    discardAfterApply_ = false;
     itemSelectedItemIndex.reset();
     if (!_isAutoApply)
         openMessageAlert(qtTrId("changes_are_applied"), true);
@@ -138,12 +139,21 @@ void ZandrelPad::failApply()
     closeProcessPanel();
     openMessageAlert(qtTrId("error_try_again"), false);
     emit applyFailed();
+    if (discardAfterApply_) {
+        discardAfterApply_ = false;
+        discartImage();
+    }
 }
 
 void ZandrelPad::discartImage()
 {
-    // During an apply the preview is on its way into the history: nothing to throw away.
-    if (!previewPending() || applyRunning_)
+    // During an apply the preview is on its way into the history; should the apply
+    // fail, the discard is carried out then.
+    if (applyRunning_) {
+        discardAfterApply_ = previewPending();
+        return;
+    }
+    if (!previewPending())
         return;
     actionType = QString();
     setterDefaultImage();

@@ -260,6 +260,25 @@ TEST_F(Preview, WhileAnApplyRunsASecondApplyAndADiscardDoNothing)
     EXPECT_TRUE(p.history->historyList.back().effectItemIndex);
 }
 
+TEST_F(Preview, ADiscardHeldBackByARunningApplyIsCarriedOutWhenTheApplyFails)
+{
+    FakePanelsPad& p = startWithPhoto();
+    p.panel = FakePanelsPad::Panel::FinishesLater;
+    p.finishAfterMs = 1000;
+    tap("effect");
+    p.applyImage();
+    p.changeState("Frame");
+    scheduler.advance(600);
+    EXPECT_EQ(canvasPixel(), kPreview);
+    p.failApply();
+    EXPECT_FALSE(p.previewPending());
+    EXPECT_EQ(canvasPixel(), kImported);
+    EXPECT_EQ(p.listClears, 1);
+    // The panel's late result finds no apply running: one history entry, no toast of success.
+    scheduler.advance(2000);
+    EXPECT_EQ(toasts(), QStringList{"warning Something went wrong. Please try again."});
+}
+
 TEST_F(Preview, AStateChangeWithAPreviewDiscardsIt500MsLater)
 {
     FakePanelsPad& p = startWithPhoto();
