@@ -3,6 +3,7 @@
 #include <QListView>
 #include <QPointer>
 #include <QScrollBar>
+#include <QScroller>
 
 #include "app/History.h"
 #include "app/TextBundle.h"
@@ -45,7 +46,14 @@ effectTools::effectTools(ZandrelPad* app, QWidget* parent)
     list->setUniformItemSizes(true);
     list->setMouseTracking(true);
     list->setAttribute(Qt::WA_Hover);
-    list->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
+    // A slim bar that only shows where the list stands; a finger scrolls it with a flick.
+    list->setStyleSheet(QStringLiteral(
+        "QListView { background: transparent; }"
+        "QScrollBar:vertical { width: 4px; background: transparent; margin: 0; }"
+        "QScrollBar::handle:vertical { background: #66FFFFFF; border-radius: 2px; min-height: 24px; }"
+        "QScrollBar::add-line, QScrollBar::sub-line, QScrollBar::add-page, QScrollBar::sub-page"
+        " { background: none; height: 0; }"));
+    QScroller::grabGesture(list->viewport(), QScroller::TouchGesture);
     list->viewport()->setAutoFillBackground(false);
     connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         if (selecting_)
