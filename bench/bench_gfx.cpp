@@ -17,7 +17,27 @@
 #include "gfx/Gradient.h"
 #include "gfx/PaletteMap.h"
 #include "gfx/Threshold.h"
+#include "gfx/Layer.h"
+#include "imaging/AdjustableThreshold.h"
+#include "imaging/BlackWhiteAs.h"
+#include "imaging/BlurImage.h"
+#include "imaging/ColorMatrix.h"
+#include "imaging/DuoTone2.h"
+#include "imaging/EnhanceDetail2.h"
+#include "imaging/Exclusion.h"
+#include "imaging/FillLight.h"
+#include "imaging/FourImageFillSprt.h"
 #include "imaging/ImageUtils.h"
+#include "imaging/InvertImage.h"
+#include "imaging/LevelToBmp.h"
+#include "imaging/OffsetHor.h"
+#include "imaging/SharpenFilter.h"
+#include "imaging/Sigmoid.h"
+#include "imaging/SmartSharpen.h"
+#include "imaging/TwoImageBlend.h"
+#include "imaging/Vibrance.h"
+#include "imaging/Vignette.h"
+#include "imaging/ZandrelDropShadowFilter.h"
 
 namespace {
 
@@ -177,11 +197,20 @@ void RotateImage(benchmark::State& state)
     perPixel(state);
 }
 
-void ThresholdAndChannelCopy(benchmark::State& state)
+void Threshold(benchmark::State& state)
 {
     Bitmap out = photo().clone();
     for (auto _ : state) {
         gfx::threshold(photo(), out, gfx::ThresholdOp::Greater, 0x00800000, 0xFFFFFFFF, 0x00FF0000, true);
+        benchmark::DoNotOptimize(out.data());
+    }
+    perPixel(state);
+}
+
+void ChannelCopy(benchmark::State& state)
+{
+    Bitmap out = photo().clone();
+    for (auto _ : state) {
         gfx::copyChannel(photo(), out, gfx::Channel::Red, gfx::Channel::Blue);
         benchmark::DoNotOptimize(out.data());
     }
@@ -256,6 +285,145 @@ void Thumbnail(benchmark::State& state)
     perPixel(state);
 }
 
+// The colour-matrix builder: one adjustment built and applied, as an edit tool renders it.
+void AdjustColorApplied(benchmark::State& state)
+{
+    Bitmap out(bench::kFullW, bench::kFullH, false, 0);
+    for (auto _ : state) {
+        ZdImage::ColorMatrix m;
+        m.adjustColor(20, 30, -40, 50);
+        gfx::colorMatrix(photo(), out, m.toArray());
+        benchmark::DoNotOptimize(out.data());
+    }
+    perPixel(state);
+}
+
+// Picture operations that make one new picture from the photo; the argument picks the operation.
+template <typename Make>
+void picture(benchmark::State& state, Make make)
+{
+    for (auto _ : state) {
+        Bitmap out = make();
+        benchmark::DoNotOptimize(out.data());
+    }
+    perPixel(state);
+}
+
+void EnhanceDetail(benchmark::State& s) { picture(s, [] { return ZdImage::EnhanceDetail2(photo()).takeBitmapData(); }); }
+void Vignette(benchmark::State& s) { picture(s, [] { return ZdImage::Vignette(photo(), 60).takeBitmapData(); }); }
+void BakedInnerShadow(benchmark::State& s)
+{
+    picture(s, [] { return ZdImage::ZandrelDropShadowFilter(photo()).takeBitmapData(); });
+}
+void DuoTone(benchmark::State& s) { picture(s, [] { return ZdImage::DuoTone2(photo(), 0xFFE0A0, 0x202060).takeBitmapData(); }); }
+void Exclusion(benchmark::State& s) { picture(s, [] { return ZdImage::Exclusion(photo(), photo2()).takeBitmapData(); }); }
+void AdjustableThreshold(benchmark::State& s)
+{
+    picture(s, [] { return ZdImage::AdjustableThreshold(photo()).takeBitmapData(); });
+}
+void OffsetHor(benchmark::State& s) { picture(s, [] { return ZdImage::OffsetHor(photo(), 2560.0 * 15 / 800).takeBitmapData(); }); }
+void Sigmoid(benchmark::State& s) { picture(s, [] { return ZdImage::Sigmoid(photo(), 0.3, 0.75).takeBitmapData(); }); }
+void LevelToBmp(benchmark::State& s) { picture(s, [] { return ZdImage::LevelToBmp(photo(), 20, -10, 5).takeBitmapData(); }); }
+void InvertImage(benchmark::State& s) { picture(s, [] { return ZdImage::InvertImage(photo()).takeBitmapData(); }); }
+void BlackWhiteAs(benchmark::State& s)
+{
+    const int mode = int(s.range(0));
+    picture(s, [mode] { return ZdImage::BlackWhiteAs(photo(), mode).takeBitmapData(); });
+}
+void Vibrance(benchmark::State& s) { picture(s, [] { return ZdImage::Vibrance(photo(), 40).takeBitmapData(); }); }
+
+void TwoImageBlendOverlay(benchmark::State& state)
+{
+    for (auto _ : state) {
+        gfx::Layer bottom = gfx::Layer::ofBitmap(photo());
+        gfx::Layer top = gfx::Layer::ofBitmap(photo2());
+        top.opacity = 0.6;
+        Bitmap out = ZdImage::TwoImageBlend(bottom, top, bench::kFullW, bench::kFullH, gfx::BlendMode::Overlay)
+                         .takeBitmapData();
+        benchmark::DoNotOptimize(out.data());
+    }
+    perPixel(state);
+}
+
+// The mosaic of four quarter-size tiles makes one full-size picture.
+void FourImageMosaic(benchmark::State& state)
+{
+    static const Bitmap tile = ZdImage::ImageUtils::ResizeToScaleFactor(photo(), 0.5, 0.5);
+    for (auto _ : state) {
+        gfx::Layer a = gfx::Layer::ofBitmap(tile), b = gfx::Layer::ofBitmap(tile), c = gfx::Layer::ofBitmap(tile),
+                   d = gfx::Layer::ofBitmap(tile);
+        Bitmap out = ZdImage::FourImageFillSprt(a, b, c, d).takeBitmapData();
+        benchmark::DoNotOptimize(out.data());
+    }
+    perPixel(state);
+}
+
+void BlurImage(benchmark::State& state)
+{
+    Bitmap work = photo().clone();
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::copy(photo().data(), photo().data() + photo().pixelCount(), work.data());
+        state.ResumeTiming();
+        ZdImage::BlurImage(work, 3, bench::kFullW / 30.0, bench::kFullW / 30.0);
+        benchmark::DoNotOptimize(work.data());
+    }
+    perPixel(state);
+}
+
+// The first call builds the blurred layer; later calls (a swipe) only blend.
+void FillLightFirstCall(benchmark::State& state)
+{
+    for (auto _ : state) {
+        ZdImage::FillLight f;
+        f.call(photo(), 60);
+        benchmark::DoNotOptimize(f.bitmapData().data());
+    }
+    perPixel(state);
+}
+
+void FillLightLaterCall(benchmark::State& state)
+{
+    ZdImage::FillLight f;
+    f.call(photo(), 60);
+    for (auto _ : state) {
+        f.call(photo(), 40);
+        benchmark::DoNotOptimize(f.bitmapData().data());
+    }
+    perPixel(state);
+}
+
+void Sharpen(benchmark::State& state)
+{
+    Bitmap out(bench::kFullW, bench::kFullH, false, 0);
+    const ZdImage::SharpenFilter f(37);
+    for (auto _ : state) {
+        f.apply(photo(), out);
+        benchmark::DoNotOptimize(out.data());
+    }
+    perPixel(state);
+}
+
+void SmartSharpenBuild(benchmark::State& state)
+{
+    for (auto _ : state) {
+        ZdImage::SmartSharpen s(photo(), 50);
+        benchmark::DoNotOptimize(s.blurred().data());
+    }
+    perPixel(state);
+}
+
+void SmartSharpenDraw(benchmark::State& state)
+{
+    ZdImage::SmartSharpen s(photo(), 50);
+    Bitmap out(bench::kFullW, bench::kFullH, false, 0);
+    for (auto _ : state) {
+        s.draw(out);
+        benchmark::DoNotOptimize(out.data());
+    }
+    perPixel(state);
+}
+
 } // namespace
 
 ZD_BENCH_MEMCPY_REFERENCE();
@@ -275,7 +443,8 @@ BENCHMARK(BlendMode)
 BENCHMARK(SmoothedDraw)->ArgName("scale*10")->Arg(8)->Arg(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(QuarterTurn)->Unit(benchmark::kMillisecond);
 BENCHMARK(RotateImage)->Unit(benchmark::kMillisecond);
-BENCHMARK(ThresholdAndChannelCopy)->Unit(benchmark::kMillisecond);
+BENCHMARK(Threshold)->Unit(benchmark::kMillisecond);
+BENCHMARK(ChannelCopy)->Unit(benchmark::kMillisecond);
 BENCHMARK(LinearGradient)->Unit(benchmark::kMillisecond);
 BENCHMARK(FitInto)->Args({1024, 768})->Args({2048, 1536})->Unit(benchmark::kMillisecond);
 BENCHMARK(Stretch)->Unit(benchmark::kMillisecond);
@@ -283,4 +452,25 @@ BENCHMARK(SquareCrop)->Unit(benchmark::kMillisecond);
 BENCHMARK(AspectRatioCrop)->Unit(benchmark::kMillisecond);
 BENCHMARK(ScaleFactor)->Unit(benchmark::kMillisecond);
 BENCHMARK(Thumbnail)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+BENCHMARK(AdjustColorApplied)->Unit(benchmark::kMillisecond);
+BENCHMARK(EnhanceDetail)->Unit(benchmark::kMillisecond);
+BENCHMARK(FillLightFirstCall)->Unit(benchmark::kMillisecond);
+BENCHMARK(FillLightLaterCall)->Unit(benchmark::kMillisecond);
+BENCHMARK(Vignette)->Unit(benchmark::kMillisecond);
+BENCHMARK(Sharpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BakedInnerShadow)->Unit(benchmark::kMillisecond);
+BENCHMARK(DuoTone)->Unit(benchmark::kMillisecond);
+BENCHMARK(SmartSharpenBuild)->Unit(benchmark::kMillisecond);
+BENCHMARK(SmartSharpenDraw)->Unit(benchmark::kMillisecond);
+BENCHMARK(TwoImageBlendOverlay)->Unit(benchmark::kMillisecond);
+BENCHMARK(Exclusion)->Unit(benchmark::kMillisecond);
+BENCHMARK(AdjustableThreshold)->Unit(benchmark::kMillisecond);
+BENCHMARK(OffsetHor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BlurImage)->Unit(benchmark::kMillisecond);
+BENCHMARK(Sigmoid)->Unit(benchmark::kMillisecond);
+BENCHMARK(LevelToBmp)->Unit(benchmark::kMillisecond);
+BENCHMARK(FourImageMosaic)->Unit(benchmark::kMillisecond);
+BENCHMARK(InvertImage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BlackWhiteAs)->ArgName("mode")->Arg(0)->Arg(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(Vibrance)->Unit(benchmark::kMillisecond);
+ZD_BENCH_MAIN_WITH_MULTIPLES();
