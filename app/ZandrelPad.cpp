@@ -117,8 +117,12 @@ void ZandrelPad::createChildren()
     applyButton = new QPushButton(applyHistory);
     applyButton->setObjectName(QStringLiteral("applyButton"));
     historyButton = new HistoryButton(this, applyHistory);
+    // Text sized with the metrics, so the buttons read the same on a doubled screen.
+    QFont buttonFont = font();
+    buttonFont.setPixelSize(int(g.actionButtonLabelFont));
     for (QWidget* b : {static_cast<QWidget*>(applyButton), static_cast<QWidget*>(historyButton)}) {
         b->setFixedSize(int(g.applyHistoryButtonWidth), int(g.applyHistoryButtonHeight));
+        b->setFont(buttonFont);
         group->addWidget(b);
     }
     group->addStretch();
