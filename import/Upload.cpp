@@ -18,16 +18,6 @@ const QString kUploadCategory = QStringLiteral("UPLOAD");
 const QString kUploadLabel = QStringLiteral("UPLOAD_TYPE");
 const QString kCancelCode = QStringLiteral("CANCEL");
 
-// Releasing a native extension may fail; the import goes on either way.
-template <class Release>
-void ignoringErrors(Release release)
-{
-    try {
-        release();
-    } catch (...) {
-    }
-}
-
 } // namespace
 
 Upload::Upload(std::unique_ptr<UploadHost> host, std::unique_ptr<UploadBridges> bridges,
@@ -66,27 +56,27 @@ void Upload::browseNativeAndroid(bool /*create*/, bool camera, std::optional<QRe
     }
     if (!started) {
         // No picker will ever answer: end the pick now.
-        ignoringErrors([this] { bridges_->releaseAndroid(); });
+        releaseIgnoringErrors([this] { bridges_->releaseAndroid(); });
         cancelImport();
     }
 }
 
 void Upload::onImagePickedNativeAndroid()
 {
-    ignoringErrors([this] { bridges_->releaseAndroid(); });
+    releaseIgnoringErrors([this] { bridges_->releaseAndroid(); });
     cancelImport();
 }
 
 void Upload::onImagePickedNativeAndroid(const QString& value)
 {
-    ignoringErrors([this] { bridges_->releaseAndroid(); });
+    releaseIgnoringErrors([this] { bridges_->releaseAndroid(); });
     endAndroidPick(value, value);
 }
 
 void Upload::onImagePickedNativeAndroid(const QString& code, const QString& level)
 {
     // The first answer ends the pick: later statuses of the released bridges reach nobody.
-    ignoringErrors([this] { bridges_->releaseAndroid(); });
+    releaseIgnoringErrors([this] { bridges_->releaseAndroid(); });
     endAndroidPick(code, level);
 }
 
@@ -119,7 +109,7 @@ void Upload::browseNativeIOS(bool /*_isCreate*/, bool isCamera, std::optional<QR
         shown = false;
     }
     if (!shown) {
-        ignoringErrors([this] { bridges_->releaseIos(); });
+        releaseIgnoringErrors([this] { bridges_->releaseIos(); });
         cancelImport();
         return;
     }
@@ -129,7 +119,7 @@ void Upload::browseNativeIOS(bool /*_isCreate*/, bool isCamera, std::optional<QR
 void Upload::onImagePickedNativeIOS(const QString& /*text*/, UploadBridges::IosResult result)
 {
     host_->openProgressPanel(DOWNLOADING_TEXT);
-    ignoringErrors([this] { bridges_->releaseIos(); });
+    releaseIgnoringErrors([this] { bridges_->releaseIos(); });
     if (const QString* path = std::get_if<QString>(&result)) {
         readFile(*path);
         return;

@@ -40,6 +40,16 @@ public:
     virtual void releaseIos() = 0;
 };
 
+// Releasing a native extension may fail; the pick ends either way.
+template <class Release>
+void releaseIgnoringErrors(Release release)
+{
+    try {
+        release();
+    } catch (...) {
+    }
+}
+
 // Every extension missing: what a desktop without native pickers has.
 class MissingUploadBridges final : public UploadBridges {
 public:

@@ -1,6 +1,8 @@
-// The import controller of the application: the application object serves its host.
+// The import controller of the application: the application object serves its host, and
+// the native extensions in its fields serve the pickers.
 #include "app/History.h"
 #include "app/ZandrelPad.h"
+#include "import/AppUploadBridges.h"
 #include "import/Upload.h"
 
 namespace {
@@ -55,7 +57,7 @@ private:
 } // namespace
 
 Upload::Upload(ZandrelPad* app)
-    : Upload(std::make_unique<AppUploadHost>(*app), std::make_unique<MissingUploadBridges>(),
+    : Upload(std::make_unique<AppUploadHost>(*app), std::make_unique<AppUploadBridges>(*app),
              std::make_unique<NetworkPhotoDownloader>())
 {
 }
