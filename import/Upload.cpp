@@ -205,15 +205,23 @@ void Upload::readFile(const QString& path)
 {
     host_->GaTrackerEvent(kUploadCategory, kUploadLabel, trackType);
     QFile file(path);
-    const bool opened = sharedpath::isOpenable(path, sharedpath::appDataFolder()) && file.open(QIODevice::ReadOnly)
-        && file.size() <= MAX_FILE_BYTES;
-    QByteArray bytes;
-    if (opened)
-        bytes = file.read(MAX_FILE_BYTES + 1);
-    const bool read = opened && file.error() == QFileDevice::NoError && bytes.size() <= MAX_FILE_BYTES;
-    file.close();
-    if (!read) {
+    if (!sharedpath::isOpenable(path, sharedpath::appDataFolder()) || !file.open(QIODevice::ReadOnly)) {
         cancelImport();
+        return;
+    }
+    // A file far beyond any photo is refused as unreadable before it is read.
+    const bool tooLarge = file.size() > MAX_FILE_BYTES;
+    QByteArray bytes;
+    if (!tooLarge)
+        bytes = file.read(MAX_FILE_BYTES + 1);
+    const bool failed = file.error() != QFileDevice::NoError;
+    file.close();
+    if (failed) {
+        cancelImport();
+        return;
+    }
+    if (tooLarge || bytes.size() > MAX_FILE_BYTES) {
+        failImport();
         return;
     }
     beginImport({std::move(bytes), QString()});

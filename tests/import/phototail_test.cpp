@@ -97,11 +97,13 @@ TEST(PhotoDecoder, JpegsAreDecodedAtTheReducedSizeTheyWillBeFittedTo)
 
 TEST(PhotoDecoder, RefusesWhatIsNotAPlatformPhoto)
 {
-    // A PNG header claiming 100000 x 100000 pixels.
-    const QByteArray hugePng = QByteArray::fromHex("89504e470d0a1a0a0000000d49484452000186a0000186a00806000000");
+    // Whole PNG files (header, empty data, end) claiming 100000 x 100000 pixels, and
+    // 9000 x 9000: sides a bitmap may have, but more pixels than one may hold.
+    const QByteArray hugePng = QByteArray::fromHex("89504e470d0a1a0a0000000d49484452000186a0000186a00806000000a8520bc8000000004944415435af061e0000000049454e44ae426082");
+    const QByteArray tooManyPixelsPng = QByteArray::fromHex("89504e470d0a1a0a0000000d49484452000023280000232808060000006dd572ba000000004944415435af061e0000000049454e44ae426082");
     const QByteArray inputs[] = {
         photofiles::bmpOf(photofiles::quarters(8, 8)), QByteArray("GIF89a"), QByteArray(), QByteArray("\xFF\xD8\xFF"),
-        hugePng,
+        hugePng, tooManyPixelsPng,
     };
     for (const QByteArray& bytes : inputs)
         EXPECT_FALSE(photodecoder::decode(bytes, Turn::None, {2560, 1920})) << bytes.left(8).toHex().constData();

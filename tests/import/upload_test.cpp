@@ -2,10 +2,12 @@
 #include <functional>
 #include <memory>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "app/SharedPath.h"
 #include "import/Upload.h"
 #include "tests/import/UploadFakes.h"
 #include "tests/support/PhotoFiles.h"
@@ -84,6 +86,18 @@ protected:
     {
         upload->readFile(file(name, bytes));
         host->clock.advance(100);
+    }
+
+    // A readable photo inside the app's own data folder, which no import may read.
+    QString ownDataFile()
+    {
+        const QString folder = sharedpath::appDataFolder();
+        QDir().mkpath(folder);
+        const QString path = folder + "/own.jpg";
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(encoded(quarters(64, 48), "JPEG"));
+        return path;
     }
 
     const gfx::Bitmap& entry0() const { return host->history.at(0).full; }
@@ -229,10 +243,17 @@ TEST_F(UploadTest, UnreadablePhotosShowTheToastAndKeepTheHistory)
         writeBmp(huge),
         QByteArray(),
     };
-    for (const QByteArray& bytes : broken) {
+    // A file beyond the cap is refused before it is read (sparse: it takes no room).
+    const QString tooLarge = file("too-large.jpg", encoded(quarters(64, 48), "JPEG"));
+    ASSERT_TRUE(QFile::resize(tooLarge, Upload::MAX_FILE_BYTES + 1));
+    std::vector<QString> paths = {tooLarge};
+    for (const QByteArray& bytes : broken)
+        paths.push_back(file("broken", bytes));
+    for (const QString& path : paths) {
+        SCOPED_TRACE(path.toStdString());
         host->toasts.clear();
         host->openProgressPanel("x");
-        importFile(bytes, "broken");
+        upload->readFile(path);
         ASSERT_EQ(host->toasts.size(), 1u);
         EXPECT_EQ(host->toasts[0].text, Upload::FAILURE_TEXT);
         EXPECT_FALSE(host->toasts[0].trueIcon);
@@ -254,6 +275,9 @@ TEST_F(UploadTest, CancelledAndUnavailablePicksDispatchUploadCancel)
         {"level too short", [](Upload& up, FakeUploadBridges& br) { up.browseNativeAndroid(true, true); br.status("ok", "x"); }},
         {"no answer", [](Upload& up, FakeUploadBridges&) { up.onImagePickedNativeAndroid(); }},
         {"file that does not exist", [](Upload& up, FakeUploadBridges&) { up.onImagePickedNativeAndroid("/no/such/photo.jpg"); }},
+        {"a folder", [this](Upload& up, FakeUploadBridges&) { up.onImagePickedNativeAndroid(dir.path()); }},
+        {"a relative path", [](Upload& up, FakeUploadBridges&) { up.onImagePickedNativeAndroid("photo.jpg"); }},
+        {"a file of the app's own data", [this](Upload& up, FakeUploadBridges&) { up.readFile(ownDataFile()); }},
         {"http in a path that is no address", [](Upload& up, FakeUploadBridges&) { up.onImagePickedNativeAndroid("http://example.com/a.jpg"); }},
         {"iPad picker throws", [](Upload& up, FakeUploadBridges& br) { br.iosThrows = true; up.browseNativeIOS(true, false, QRectF(1, 2, 1, 1)); }},
         {"iPad extension missing", [](Upload& up, FakeUploadBridges& br) { br.iosAvailable = false; up.browseNativeIOS(true, true); }},
