@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
 #include <QFileDialog>
 #include <QStandardPaths>
 #include <QTimer>
@@ -9,9 +10,12 @@
 #include "app/PadSplashScreen.h"
 #include "app/TextBundle.h"
 #include "app/ZandrelPad.h"
+#include "imaging/RedBlueSwap.h"
 #include "platform/AnalyticsTransport.h"
 #include "platform/DesktopDevice.h"
 #include "platform/DesktopExtensions.h"
+#include "platform/DesktopPhotoLibrary.h"
+#include "platform/PictureFiles.h"
 #include "platform/KeychainSecretStore.h"
 #include "platform/QtScheduler.h"
 #include "platform/Settings.h"
@@ -46,6 +50,8 @@ int main(int argc, char** argv)
     services.device = &device;
     platform::KeychainSecretStore secrets(QStringLiteral("ZandrelPad"));
     services.secrets = &secrets;
+    platform::DesktopPhotoLibraryHost photoLibrary;
+    services.photoLibrary = &photoLibrary;
 
     // The native pickers stand as a file dialog on the Pictures folder.
     platform::NetworkAnalyticsTransport analytics;
@@ -55,6 +61,18 @@ int main(int argc, char** argv)
         return QFileDialog::getOpenFileName(nullptr, QStringLiteral("Choose a photo"),
                                             QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
                                             QStringLiteral("Photos (*.jpg *.jpeg *.png *.gif *.bmp)"));
+    };
+    // A native save writes a new JPEG into the app's own folder of the Pictures folder.
+    native.savePicture = [](const gfx::Bitmap& picture, bool redBlueExchanged) {
+        const QString folder = QDir(platform::DesktopPhotoLibraryHost::folder()).filePath(QStringLiteral("ZandrelPad"));
+        QString why;
+        const QString path =
+            redBlueExchanged
+                ? platform::writeNewJpeg(ZdImage::redBlueSwappedOpaque(picture), folder, QStringLiteral("ZandrelPad"), 90, &why)
+                : platform::writeNewJpeg(picture, folder, QStringLiteral("ZandrelPad"), 90, &why);
+        if (path.isEmpty())
+            qWarning("zandrelpad: the picture was not saved: %s", qPrintable(why));
+        return !path.isEmpty();
     };
     native.analytics = &analytics;
     native.analyticsEndpoint = platform::setting("ZANDREL_GA_ENDPOINT");

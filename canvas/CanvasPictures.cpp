@@ -1,7 +1,6 @@
 #include "canvas/CanvasPictures.h"
 
-#include <QPainter>
-#include <QSvgRenderer>
+#include "skins/SvgPicture.h"
 
 namespace canvaspictures {
 
@@ -10,14 +9,7 @@ QImage render(const QString& name, QSize size)
     QString base = name;
     if (base.endsWith(QLatin1String("Ret")))
         base.chop(3);
-    QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QSvgRenderer svg(QStringLiteral(":/canvas/%1.svg").arg(base));
-    if (svg.isValid()) {
-        QPainter p(&image);
-        svg.render(&p, QRectF(QPointF(0, 0), QSizeF(image.size())));
-    }
-    return image;
+    return skins::renderSvg(QStringLiteral(":/canvas/%1.svg").arg(base), size);
 }
 
 gfx::Bitmap palette(bool highDensity)

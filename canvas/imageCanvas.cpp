@@ -12,6 +12,7 @@
 
 #include "app/History.h"
 #include "app/PublicVarsList.h"
+#include "app/TextBundle.h"
 #include "app/ZandrelPad.h"
 #include "canvas/CanvasPictures.h"
 #include "canvas/SlideMath.h"
@@ -82,6 +83,8 @@ imageCanvas::imageCanvas(ZandrelPad* app, QWidget* parent)
 
     trackBase_ = canvaspictures::render(QStringLiteral("slideBase"), QSize(600, 12) * m);
     initializeEvents();
+    // Made after the window may already be on screen: shown with it either way.
+    show();
 }
 
 imageCanvas::~imageCanvas()
@@ -446,6 +449,6 @@ void imageCanvas::paintSlider(QPainter& painter) const
     painter.setPen(Qt::white);
     const QRectF captionBox(track.left(), band.top() + 4 * m, trackW, track.top() - band.top() - 6 * m);
     if (!labelValue.isEmpty())
-        painter.drawText(captionBox, Qt::AlignLeft | Qt::AlignVCenter, labelValue);
+        painter.drawText(captionBox, Qt::AlignLeft | Qt::AlignVCenter, TextBundle::captionText(labelValue));
     painter.drawText(captionBox, Qt::AlignRight | Qt::AlignVCenter, valueText(valueSlide, snapInterval));
 }

@@ -69,15 +69,13 @@ void IOSApplicationSettings::answerPick(const PickResult& result)
 
 void IOSApplicationSettings::SaveImage(gfx::SharedBitmap image)
 {
+    bool threw = false;
     if (hasContext() && image) {
-        call(QStringLiteral("SaveImage"), {QVariant::fromValue(image)});
-        return;
+        call(QStringLiteral("SaveImage"), {QVariant::fromValue(image)}, &threw);
+        if (!threw)
+            return;
     }
-    QPointer<IOSApplicationSettings> self(this);
-    scheduler().after(0, [self] {
-        if (self)
-            emit self->status(STATUS_ERROR, QString());
-    });
+    statusLater(STATUS_ERROR);
 }
 
 bool IOSApplicationSettings::isSupportedSocialShare()

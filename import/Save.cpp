@@ -44,17 +44,16 @@ bool Save::browseForImage(bool allowVideoCapture)
 
 void Save::bmpSave(gfx::SharedBitmap b, bool isWriteZandrelFolder)
 {
-    if (!hasContext() || !b) {
-        // The caller waits for one status event: it must hear that nothing was saved.
-        QPointer<Save> self(this);
-        scheduler().after(0, [self] {
-            if (self)
-                emit self->status(STATUS_ERROR, QString());
-        });
-        return;
+    // The caller waits for one status event: it must hear that nothing was saved, also when
+    // the native call itself failed.
+    bool threw = false;
+    if (hasContext() && b) {
+        listen();
+        call(QStringLiteral("saveBitmapData"), {QVariant::fromValue(b), isWriteZandrelFolder}, &threw);
+        if (!threw)
+            return;
     }
-    listen();
-    call(QStringLiteral("saveBitmapData"), {QVariant::fromValue(b), isWriteZandrelFolder});
+    statusLater(STATUS_ERROR);
 }
 
 void Save::dispose()

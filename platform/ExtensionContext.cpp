@@ -11,8 +11,10 @@ ExtensionHost::ExtensionHost()
     serial_ = next++;
 }
 
-QVariant callGuarded(ExtensionContext* context, const QString& function, const QVariantList& arguments)
+QVariant callGuarded(ExtensionContext* context, const QString& function, const QVariantList& arguments, bool* threw)
 {
+    if (threw)
+        *threw = false;
     if (!context)
         return {};
     try {
@@ -22,6 +24,8 @@ QVariant callGuarded(ExtensionContext* context, const QString& function, const Q
     } catch (...) {
         qWarning("native extension: %s failed", qPrintable(function));
     }
+    if (threw)
+        *threw = true;
     return {};
 }
 

@@ -49,6 +49,8 @@ private:
 
 // Calls that may fail: a missing context answers nothing, a throwing native side is
 // reported and ignored.
-QVariant callGuarded(ExtensionContext* context, const QString& function, const QVariantList& arguments = {});
+// `threw`, when given, tells a call that failed apart from one without a result.
+QVariant callGuarded(ExtensionContext* context, const QString& function, const QVariantList& arguments = {},
+                     bool* threw = nullptr);
 
 } // namespace platform

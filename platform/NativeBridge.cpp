@@ -1,5 +1,9 @@
 #include "platform/NativeBridge.h"
 
+#include <QPointer>
+
+#include "platform/Scheduler.h"
+
 namespace platform {
 
 namespace {
@@ -40,9 +44,18 @@ bool NativeBridge::madeFor(const Platform& services) const
     return hostSerial_ == serialOf(services) && services_.scheduler == services.scheduler;
 }
 
-QVariant NativeBridge::call(const QString& function, const QVariantList& arguments)
+QVariant NativeBridge::call(const QString& function, const QVariantList& arguments, bool* threw)
 {
-    return callGuarded(context_.get(), function, arguments);
+    return callGuarded(context_.get(), function, arguments, threw);
+}
+
+void NativeBridge::statusLater(const QString& code)
+{
+    QPointer<NativeBridge> self(this);
+    scheduler().after(0, [self, code] {
+        if (self)
+            emit self->status(code, QString());
+    });
 }
 
 void NativeBridge::listen()

@@ -31,7 +31,9 @@ signals:
 protected:
     NativeBridge(const Platform& services, std::shared_ptr<ExtensionContext> context);
 
-    QVariant call(const QString& function, const QVariantList& arguments = {});
+    QVariant call(const QString& function, const QVariantList& arguments = {}, bool* threw = nullptr);
+    // Sends `code` as this bridge's status on a later turn, for a caller that waits for one answer.
+    void statusLater(const QString& code);
     // Starts passing the context's status events to onStatus(); a second call changes nothing.
     void listen();
     // Passes the event on unchanged; bridges that react to some codes themselves override it.

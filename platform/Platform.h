@@ -8,12 +8,15 @@ namespace platform {
 
 class Scheduler;
 class Device;
+class PhotoLibraryHost;
 class SecretStore;
 class ExtensionHost;
 
 struct Platform {
     Scheduler* scheduler = nullptr;
     Device* device = nullptr;
+    // The device's photo library; null: the platform has none.
+    PhotoLibraryHost* photoLibrary = nullptr;
     // Protected storage for sign-in records; null: they live for the run only.
     SecretStore* secrets = nullptr;
     // The native extensions; null: every extension is missing.

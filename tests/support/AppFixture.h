@@ -12,11 +12,13 @@
 #include "platform/SecretStore.h"
 #include "tests/support/FakeDevice.h"
 #include "tests/support/FakeExtensions.h"
+#include "tests/support/FakePhotoLibrary.h"
 
 class AppFixture : public ::testing::Test {
 protected:
     platform::ManualScheduler scheduler;
     FakeDevice device;
+    FakePhotoLibraryHost photoLibrary;
     // Each test keeps its stores in a folder of its own and its secrets in memory.
     QTemporaryDir storeDir;
     platform::MemorySecretStore secrets;
@@ -29,6 +31,7 @@ protected:
         platform::Platform p;
         p.scheduler = &scheduler;
         p.device = &device;
+        p.photoLibrary = &photoLibrary;
         p.secrets = &secrets;
         p.extensions = &extensions;
         p.dataFolder = storeDir.path();
