@@ -10,8 +10,10 @@
 #include "app/ProgressPanel.h"
 #include "app/SettingsPanel.h"
 #include "canvas/imageCanvas.h"
+#include "import/IOSApplicationSettings.h"
 #include "import/Save.h"
 #include "import/Upload.h"
+#include "import/VeskGallery.h"
 #include "sharing/FacebookNative.h"
 #include "sharing/FacebookPhotosPanel.h"
 #include "sharing/SavePanel.h"
@@ -88,6 +90,24 @@ protected:
     }
 
     QList<MessageAlert*> toasts() const { return app->findChildren<MessageAlert*>(); }
+
+    // A small photo of one colour on disk, as a picker or another app hands it over.
+    QTemporaryDir photoDir;
+    QString writePhoto()
+    {
+        const QString path = photoDir.filePath(QStringLiteral("photo.jpg"));
+        QImage photo(40, 30, QImage::Format_RGB32);
+        photo.fill(QColor(0x20, 0x80, 0xE0));
+        EXPECT_TRUE(photo.save(path, "JPEG", 95));
+        return path;
+    }
+    void expectShowsPhoto() const
+    {
+        const std::uint32_t p = shown();
+        EXPECT_NEAR(int((p >> 16) & 0xFF), 0x20, 4);
+        EXPECT_NEAR(int((p >> 8) & 0xFF), 0x80, 4);
+        EXPECT_NEAR(int(p & 0xFF), 0xE0, 4);
+    }
 };
 
 TEST_F(TopBar, SlidesInFromAboveAndEndsInEdit)
@@ -136,44 +156,50 @@ TEST_F(TopBar, APressAnywhereClosesTheDropDownsButNotAPressInside)
     EXPECT_FALSE(app->exportButton->isVisibleTo(app.get()));
 }
 
-TEST_F(TopBar, APhotoSourceClosesPanelsAndStartsThePickerOnTheNextFrame)
+TEST_F(TopBar, ThePhotoLibraryClosesPanelsPicksOnTheNextFrameAndShowsThePhoto)
 {
-    int cancels = 0;
-    QObject::connect(app->upload.get(), &Upload::upload_cancel, [&] { ++cancels; });
+    extensions.setResult(Save::EXTENSION_ID, "isImagePickerAvailable", true);
     app->openSettingsPanel();
     bar->openPhotoPickerOnStart();
     bar->cameraRollGetBtn->click();
     EXPECT_FALSE(bar->photosDropDown->isVisibleTo(app.get()));
     EXPECT_FALSE(app->_settingsPanel->isVisibleTo(app.get()));
     EXPECT_EQ(app->currentState, PublicVarsList::MAIN_STATE_EDIT) << "back to the state before the settings";
-    EXPECT_EQ(cancels, 0) << "the picker starts on the next frame";
+    EXPECT_FALSE(extensions.lastCall(Save::EXTENSION_ID, "browseForImage")) << "the picker opens on the next frame";
 
     scheduler.runFrame();
-    scheduler.runDue();
-    EXPECT_EQ(cancels, 1) << "no picker answers here: the import ends as cancelled";
+    ASSERT_TRUE(extensions.lastCall(Save::EXTENSION_ID, "browseForImage"));
+    extensions.emitStatus(Save::EXTENSION_ID, "picked", "file://" + writePhoto());
+    scheduler.advance(100);
+    ASSERT_EQ(app->history->historyList.size(), 1u);
+    expectShowsPhoto();
 
     // The listener went with that import: a later completion is not the bar's.
     importPhoto();
     emit app->upload->upload_complate();
-    EXPECT_EQ(shown(), 0u);
+    expectShowsPhoto();
+}
+
+TEST_F(TopBar, ACancelledImportStopsListeningAndChangesNothing)
+{
+    bar->cameraGetBtn->click();
+    scheduler.runFrame();
+    ASSERT_TRUE(extensions.lastCall(VeskGallery::EXTENSION_ID, "openCamera"));
+    extensions.emitStatus(VeskGallery::EXTENSION_ID, "CANCEL");
+    scheduler.advance(100);
+    EXPECT_TRUE(app->history->historyList.empty());
+    importPhoto();
+    emit app->upload->upload_complate();
+    EXPECT_EQ(shown(), 0u) << "the bar no longer listens";
 }
 
 TEST_F(TopBar, ASharedPathIsImportedAndShownOnTheCanvas)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("shared.jpg"));
-    QImage photo(40, 30, QImage::Format_RGB32);
-    photo.fill(QColor(0x20, 0x80, 0xE0));
-    ASSERT_TRUE(photo.save(path, "JPEG", 95));
-
-    app->beforeCreatedStartedObject = ZandrelPad::StartAction{QStringLiteral("startSharedPathToEdit"), path};
+    app->beforeCreatedStartedObject = ZandrelPad::StartAction{QStringLiteral("startSharedPathToEdit"), writePhoto()};
     bar->afterCommitProperties();
     scheduler.advance(1000);
     ASSERT_EQ(app->history->historyList.size(), 1u);
-    const std::uint32_t p = shown();
-    EXPECT_NEAR(int((p >> 16) & 0xFF), 0x20, 4);
-    EXPECT_NEAR(int((p >> 8) & 0xFF), 0x80, 4);
-    EXPECT_NEAR(int(p & 0xFF), 0xE0, 4);
+    expectShowsPhoto();
     EXPECT_EQ(app->currentState, PublicVarsList::MAIN_STATE_EDIT) << "the mode does not change";
 }
 
@@ -185,15 +211,6 @@ TEST_F(TopBar, WithoutABrowsablePhotoLibraryThePickerDoesNothing)
     importPhoto();
     emit app->upload->upload_complate();
     EXPECT_EQ(shown(), 0u);
-}
-
-TEST_F(TopBar, ACancelledImportStopsListeningAndChangesNothing)
-{
-    bar->cameraGetBtn->click();
-    scheduler.advance(100);
-    importPhoto();
-    emit app->upload->upload_complate();
-    EXPECT_EQ(shown(), 0u) << "the camera stand-in cancelled; the bar no longer listens";
 }
 
 TEST_F(TopBar, ReloadWithNothingToDecodeLeavesNoOverlay)
@@ -403,6 +420,22 @@ TEST_F(IPadTopBar, FacebookShareOnIOSHandsAChannelSwappedCopyAndDropsItWhenAnswe
     EXPECT_EQ(bar->shareCopy->pixel(0, 0), 0xFF332211u);
     scheduler.advance(10);
     EXPECT_FALSE(bar->shareCopy);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(IPadTopBar, ThePhotoLibraryPopoverPointsAtTheRightHandButtons)
+{
+    extensions.setResult(IOSApplicationSettings::EXTENSION_ID, "displayImagePicker", true);
+    bar->cameraRollGetBtn->click();
+    scheduler.runFrame();
+    const FakeExtensionHost::Call* shown = extensions.lastCall(IOSApplicationSettings::EXTENSION_ID, "displayImagePicker");
+    ASSERT_TRUE(shown);
+    const PublicVarsList& g = *app->gLength;
+    EXPECT_EQ(shown->arguments.value(0).toRectF(),
+              QRectF(g.rightMenuButtonWidth / 2 + bar->rightMenuHolder->x(), g.MAIN_MENU_HEIGHT, 1, 1));
 }
 
 } // namespace

@@ -39,20 +39,6 @@ protected:
         QObject::connect(app->upload.get(), &Upload::upload_cancel, [this] { ++cancels; });
     }
 
-    void TearDown() override
-    {
-        // The class-wide bridge instances must not outlive this test's extension host.
-        if (app) {
-            for (const auto& bridge : {std::shared_ptr<platform::NativeBridge>(app->androidVskCustomGallery),
-                                       std::shared_ptr<platform::NativeBridge>(app->iossettingsnative),
-                                       std::shared_ptr<platform::NativeBridge>(app->androidnative)})
-                if (bridge)
-                    bridge->dispose();
-        }
-        AppFixture::TearDown();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
     bool noBridgeLeft() const { return !app->androidnative && !app->androidVskCustomGallery && !app->iossettingsnative; }
 };
 

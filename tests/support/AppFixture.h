@@ -3,11 +3,15 @@
 
 #include <memory>
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "app/ZandrelPad.h"
 #include "app/helpPanel.h"
+#include "import/IOSApplicationSettings.h"
+#include "import/Save.h"
+#include "import/VeskGallery.h"
 #include "platform/ManualScheduler.h"
 #include "platform/SecretStore.h"
 #include "tests/support/FakeDevice.h"
@@ -60,5 +64,17 @@ protected:
         return *app;
     }
 
-    void TearDown() override { app.reset(); }
+    void TearDown() override
+    {
+        // The class-wide bridge instances must not outlive this test's extension host.
+        if (app) {
+            for (const auto& bridge : {std::shared_ptr<platform::NativeBridge>(app->androidVskCustomGallery),
+                                       std::shared_ptr<platform::NativeBridge>(app->iossettingsnative),
+                                       std::shared_ptr<platform::NativeBridge>(app->androidnative)})
+                if (bridge)
+                    bridge->dispose();
+        }
+        app.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 };
