@@ -32,6 +32,34 @@ Box boxOf(double s)
     return b;
 }
 
+// One step of the running sums down one row of lanes: the entering row comes in, the dropped row
+// leaves, and the output is the sum times the full weight, plus the two fractional end rows (the
+// dropped one and the one beyond the entering one) times the end weight, rounded half up.
+[[gnu::target_clones("avx2", "default")]]
+void boxStep(std::int32_t* s, const std::uint8_t* enter, const std::uint8_t* drop, int lanes, float wFull,
+             std::uint8_t* out)
+{
+    for (int i = 0; i < lanes; ++i) {
+        const std::int32_t si = s[i] + enter[i] - drop[i];
+        s[i] = si;
+        const float v = float(si) * wFull + 0.5f;
+        out[i] = std::uint8_t(v < 255.f ? int(v) : 255);
+    }
+}
+
+[[gnu::target_clones("avx2", "default")]]
+void boxStepWithEnds(std::int32_t* s, const std::uint8_t* enter, const std::uint8_t* drop, const std::uint8_t* beyond,
+                     int lanes, float wFull, float wEnd, std::uint8_t* out)
+{
+    for (int i = 0; i < lanes; ++i) {
+        const int d = drop[i];
+        const std::int32_t si = s[i] + enter[i] - d;
+        s[i] = si;
+        const float v = float(si) * wFull + float(d + beyond[i]) * wEnd + 0.5f;
+        out[i] = std::uint8_t(v < 255.f ? int(v) : 255);
+    }
+}
+
 // One pass of the box down the rows of a plane of byte lanes (every byte is blurred on its own,
 // so an opaque ARGB row is just 4 w lanes). Rows beyond the edge repeat the edge row, or hold
 // `outside` when it is 0..255. Running sums make the cost independent of the box size; the
@@ -71,22 +99,10 @@ public:
             const std::uint8_t* drop = rowAt(y - n - 1, y);
             const std::uint8_t* enter = rowAt(y + n, y);
             const std::uint8_t* beyond = rowAt(y + n + 1, y);
-            if (wEnd > 0) {
-                for (int i = 0; i < lanes; ++i) {
-                    const int d = drop[i];
-                    const std::int32_t si = s[i] + enter[i] - d;
-                    s[i] = si;
-                    const float v = float(si) * wFull + float(d + beyond[i]) * wEnd + 0.5f;
-                    out[i] = std::uint8_t(v < 255.f ? int(v) : 255);
-                }
-            } else {
-                for (int i = 0; i < lanes; ++i) {
-                    const std::int32_t si = s[i] + enter[i] - drop[i];
-                    s[i] = si;
-                    const float v = float(si) * wFull + 0.5f;
-                    out[i] = std::uint8_t(v < 255.f ? int(v) : 255);
-                }
-            }
+            if (wEnd > 0)
+                boxStepWithEnds(s, enter, drop, beyond, lanes, wFull, wEnd, out);
+            else
+                boxStep(s, enter, drop, lanes, wFull, out);
         }
     }
 
