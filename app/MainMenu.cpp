@@ -49,6 +49,31 @@ private:
     QImage texture_;
 };
 
+// The look of the bar's drop-downs: a dark rounded panel holding a column of wide buttons.
+void styleDropDown(QWidget* panel, const PublicVarsList& g)
+{
+    const double m = g.NEWIPAD_MULTIPLY;
+    panel->setAttribute(Qt::WA_StyledBackground);
+    panel->setStyleSheet(
+        QStringLiteral("#%1 { background: #1e1e1e; border: 1px solid #555; border-radius: %2px; }"
+                       "QPushButton { color: white; background: #3a3a3a; border: none; border-radius: %3px;"
+                       " font-size: %4px; text-align: left; padding-left: %5px; }"
+                       "QPushButton:pressed { background: #00B1D1; }")
+            .arg(panel->objectName())
+            .arg(int(g.newPhotoButtonRadius * 3))
+            .arg(int(g.newPhotoButtonRadius))
+            .arg(int(g.newPhotoButtonFontSize))
+            .arg(int(10 * m)));
+    const int gap = int(g.newPhotoCalloutButtonGap);
+    if (QLayout* column = panel->layout()) {
+        column->setContentsMargins(gap, gap, gap, gap);
+        column->setSpacing(gap);
+    }
+    for (QPushButton* b : panel->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
+        b->setFixedSize(int(g.newPhotoCalloutWidth), int(g.newPhotoCalloutHeight));
+    panel->adjustSize();
+}
+
 // Power easing of the slide-in: fast start, soft landing.
 double easeOut(double t)
 {
@@ -87,14 +112,16 @@ void MainMenu::buildBar()
 
     logo = new QLabel(topMenuBack);
     logo->setObjectName(QStringLiteral("ZandrelLogo"));
-    logo->setPixmap(QPixmap::fromImage(skins::renderSvg(picture("ZandrelLogo"), QSize(120, 32) * m)));
+    logo->setPixmap(QPixmap::fromImage(skins::renderSvg(picture("ZandrelLogo"), QSize(140, 32) * m)));
     logo->adjustSize();
 
+    // The light under the chosen mode; the others keep a clear one, so that all labels stand level.
     const QString modeStyle = QStringLiteral(
-        "QPushButton { color: #cfcfcf; background: transparent; border: none; font-size: %1px; }"
-        "QPushButton:checked { color: white; border-bottom: %2px solid #00B1D1; }"
+        "QPushButton { color: #cfcfcf; background: transparent; border: none;"
+        " border-bottom: %2px solid transparent; font-size: %1px; }"
+        "QPushButton:checked { color: white; border-bottom-color: #00B1D1; }"
         "QPushButton:pressed { background: rgba(255,255,255,30); }")
-                                  .arg(int(g.mainButtonsFont * (m > 1 ? 1 : 1.2)))
+                                  .arg(int(std::lround(g.mainButtonsFont)))
                                   .arg(int(std::lround(g.MAIN_MENU_HEIGHT - g.mainButtonsLightBottom)) / 4 + 1);
     auto mode = [&](const char* name, const QString& state) {
         auto* b = new QPushButton(topMenuBack);
@@ -139,36 +166,25 @@ void MainMenu::buildBar()
     // The drop-down lies over the canvas, so it is the application's child.
     photosDropDown = new QWidget(app_);
     photosDropDown->setObjectName(QStringLiteral("photosDropDown"));
-    photosDropDown->setAttribute(Qt::WA_StyledBackground);
-    photosDropDown->setStyleSheet(QStringLiteral("#photosDropDown { background: rgba(30,30,30,235); border: 1px solid #555;"
-                                                 " border-radius: %1px; }")
-                                      .arg(int(g.newPhotoButtonRadius * 3)));
-    auto* list = new QVBoxLayout(photosDropDown);
-    const int gap = int(g.newPhotoCalloutButtonGap);
-    list->setContentsMargins(gap, gap, gap, gap);
-    list->setSpacing(gap);
+    new QVBoxLayout(photosDropDown);
     const QSize sourceIcon(int(24 * m), int(24 * m));
     auto source = [&](const char* name, const char* icon, void (MainMenu::*road)()) {
         auto* b = new QPushButton(photosDropDown);
         b->setObjectName(QLatin1String(name));
-        b->setFixedSize(int(g.newPhotoCalloutWidth), int(g.newPhotoCalloutHeight));
         b->setIcon(skins::svgIcon(picture(icon), sourceIcon));
         b->setIconSize(sourceIcon);
-        b->setStyleSheet(QStringLiteral("QPushButton { color: white; background: #3a3a3a; border: none; border-radius: %1px;"
-                                        " font-size: %2px; text-align: left; padding-left: %3px; }"
-                                        "QPushButton:pressed { background: #00B1D1; }")
-                             .arg(int(g.newPhotoButtonRadius))
-                             .arg(int(g.newPhotoButtonFontSize))
-                             .arg(int(g.newPhotoButtonLabelLeft - sourceIcon.width() - 24 * m)));
         connect(b, &QPushButton::clicked, this, [this, road] { sourceButton(road); });
-        list->addWidget(b);
+        photosDropDown->layout()->addWidget(b);
         return b;
     };
     cameraRollGetBtn = source("cameraRollGetBtn", "photoLibraryIcon", &MainMenu::openCameraRoll);
     cameraGetBtn = source("cameraGetBtn", "cameraIcon", &MainMenu::openCamera);
     facebookGetBtn = source("facebookGetBtn", "facebookIcon", &MainMenu::openFacebookImport);
-    photosDropDown->adjustSize();
+    styleDropDown(photosDropDown, g);
     photosDropDown->hide();
+    // The application's export drop-down opens from the bar's export icon and looks the same.
+    if (app_->exportButton)
+        styleDropDown(app_->exportButton, g);
 
     // "StartBlank": the bar waits above the screen.
     slideOffset_ = -g.MAIN_MENU_HEIGHT;

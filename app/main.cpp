@@ -58,8 +58,9 @@ int main(int argc, char** argv)
     platform::DesktopExtensionHost::Services native;
     native.scheduler = &scheduler;
     native.pickPicture = [] {
-        return QFileDialog::getOpenFileName(nullptr, QStringLiteral("Choose a photo"),
-                                            QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
+        // Over the app's window, as a tablet's picker would be.
+        return QFileDialog::getOpenFileName(QApplication::activeWindow(), QStringLiteral("Choose a photo"),
+                                            platform::DesktopPhotoLibraryHost::folder(),
                                             QStringLiteral("Photos (*.jpg *.jpeg *.png *.gif *.bmp)"));
     };
     // A native save writes a new JPEG into the app's own folder of the Pictures folder.
