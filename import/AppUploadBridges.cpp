@@ -42,13 +42,12 @@ bool AppUploadBridges::openCamera(StatusHandler onStatus)
 {
     if (!app_.androidVskCustomGallery)
         app_.androidVskCustomGallery = VeskGallery::getInstance(app_.services());
-    // Without its extension the camera would never answer.
+    // Without its extension, or when it fails to open, the camera would never answer.
     if (!app_.androidVskCustomGallery->hasContext())
         return false;
     QObject::disconnect(cameraListener_);
     cameraListener_ = QObject::connect(app_.androidVskCustomGallery.get(), &VeskGallery::status, std::move(onStatus));
-    app_.androidVskCustomGallery->openCamera();
-    return true;
+    return app_.androidVskCustomGallery->openCamera();
 }
 
 void AppUploadBridges::releaseAndroid()

@@ -38,8 +38,9 @@ bool Save::browseForImage(bool allowVideoCapture)
     if (!call(QStringLiteral("isImagePickerAvailable")).toBool())
         return false;
     listen();
-    call(QStringLiteral("browseForImage"), {allowVideoCapture});
-    return true;
+    bool threw = false;
+    call(QStringLiteral("browseForImage"), {allowVideoCapture}, &threw);
+    return !threw;
 }
 
 void Save::bmpSave(gfx::SharedBitmap b, bool isWriteZandrelFolder)

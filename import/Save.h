@@ -27,7 +27,8 @@ public:
     }
 
     // Shows the photo-library picker when one is available (the photo comes as a status
-    // event); returns the availability, false without a context.
+    // event); returns whether it is shown: false without a context, when no picker is
+    // available, or when the native side fails to show it.
     bool browseForImage(bool allowVideoCapture = false);
     // Saves `b` (the caller's opaque, red/blue-exchanged copy); the outcome comes as one
     // status event, "err" at once (on the next turn) when the extension is missing.

@@ -39,9 +39,11 @@ void VeskGallery::requestPermissions(const QStringList& permisions)
     call(QStringLiteral("requestPermissions"), {permisions});
 }
 
-void VeskGallery::openCamera()
+bool VeskGallery::openCamera()
 {
-    call(QStringLiteral("openCamera"));
+    bool threw = false;
+    call(QStringLiteral("openCamera"), {}, &threw);
+    return hasContext() && !threw;
 }
 
 void VeskGallery::closeGallery()

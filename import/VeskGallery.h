@@ -24,7 +24,8 @@ public:
     // False without a context.
     bool checkPermission(const QString& permision);
     void requestPermissions(const QStringList& permisions);
-    void openCamera();
+    // Whether the native side took the call; the photo comes later as a status event.
+    bool openCamera();
     void closeGallery();
     // Also forgets the instance of the process, so that the next getInstance() makes a
     // new one with a new context.

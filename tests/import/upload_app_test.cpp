@@ -120,7 +120,7 @@ TEST_F(AppUpload, ACancelledPickLeavesTheHistoryAndReleasesItsBridge)
     EXPECT_EQ(completes, 0);
 }
 
-TEST_F(AppUpload, AMissingOrRefusingExtensionEndsThePickAtOnce)
+TEST_F(AppUpload, AMissingRefusingOrFailingExtensionEndsThePickAtOnce)
 {
     auto eachEndsInCancel = [this](bool onlyThoseThatMayRefuse) {
         for (const Source& s : kSources) {
@@ -139,6 +139,11 @@ TEST_F(AppUpload, AMissingOrRefusingExtensionEndsThePickAtOnce)
     extensions.setResult(kIos, "displayImagePicker", false);
     extensions.setResult(kIos, "displayCamera", false);
     eachEndsInCancel(true);
+    // Every picker can fail as the native side is asked to show it.
+    letPickersShow(extensions);
+    for (const Source& s : kSources)
+        extensions.throwing.insert(s.extension + "/" + s.shownBy);
+    eachEndsInCancel(false);
     for (const QString& id : {kPicker, kGallery, kIos})
         extensions.missing.insert(id);
     eachEndsInCancel(false);
