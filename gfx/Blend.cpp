@@ -47,7 +47,7 @@ inline int toLevel(float v)
 
 // Over an opaque lower picture: l + (B - l) * ua, alpha stays 255.
 template <BlendMode M>
-void overOpaque(std::uint32_t* lower, const std::uint32_t* upper, int n, float opacity)
+[[gnu::always_inline]] inline void overOpaque(std::uint32_t* lower, const std::uint32_t* upper, int n, float opacity)
 {
     const float k = opacity * (1.0f / 255);
     for (int i = 0; i < n; ++i) {
@@ -67,7 +67,7 @@ void overOpaque(std::uint32_t* lower, const std::uint32_t* upper, int n, float o
 // Over a lower picture with alpha la: alpha ua + la (1 - ua), colour
 // (ua (1 - la) u + ua la B + (1 - ua) la l) / that alpha.
 template <BlendMode M>
-void overAny(std::uint32_t* lower, const std::uint32_t* upper, int n, float opacity)
+[[gnu::always_inline]] inline void overAny(std::uint32_t* lower, const std::uint32_t* upper, int n, float opacity)
 {
     const float k = opacity * (1.0f / 255);
     for (int i = 0; i < n; ++i) {
@@ -90,7 +90,7 @@ void overAny(std::uint32_t* lower, const std::uint32_t* upper, int n, float opac
     }
 }
 
-void erase(std::uint32_t* lower, const std::uint32_t* upper, int n, float opacity)
+[[gnu::always_inline]] inline void erase(std::uint32_t* lower, const std::uint32_t* upper, int n, float opacity)
 {
     const float k = opacity * (1.0f / 255);
     for (int i = 0; i < n; ++i) {
@@ -101,7 +101,7 @@ void erase(std::uint32_t* lower, const std::uint32_t* upper, int n, float opacit
 }
 
 template <BlendMode M>
-void blendIn(std::uint32_t* lower, const std::uint32_t* upper, int n, float opacity, bool lowerOpaque)
+[[gnu::always_inline]] inline void blendIn(std::uint32_t* lower, const std::uint32_t* upper, int n, float opacity, bool lowerOpaque)
 {
     if (lowerOpaque)
         overOpaque<M>(lower, upper, n, opacity);
@@ -140,12 +140,12 @@ double blendValue(BlendMode mode, int l, int u)
     return u;
 }
 
-void blendRow(std::uint32_t* lower, const std::uint32_t* upper, int n, BlendMode mode, double opacity,
-              bool lowerOpaque)
+namespace {
+
+// The kernels of every mode in one function, so that each is built for wide vectors as well.
+[[gnu::target_clones("avx2", "default")]]
+void blendKernel(std::uint32_t* lower, const std::uint32_t* upper, int n, BlendMode mode, float op, bool lowerOpaque)
 {
-    const float op = float(std::clamp(std::isnan(opacity) ? 0.0 : opacity, 0.0, 1.0));
-    if (op <= 0 || n <= 0)
-        return;
     switch (mode) {
     case BlendMode::Erase:
         if (!lowerOpaque)
@@ -161,7 +161,19 @@ void blendRow(std::uint32_t* lower, const std::uint32_t* upper, int n, BlendMode
     case BlendMode::Subtract: return blendIn<BlendMode::Subtract>(lower, upper, n, op, lowerOpaque);
     case BlendMode::Difference: return blendIn<BlendMode::Difference>(lower, upper, n, op, lowerOpaque);
     case BlendMode::Normal:
-    case BlendMode::Layer: {
+    case BlendMode::Layer: return blendIn<BlendMode::Normal>(lower, upper, n, op, lowerOpaque);
+    }
+}
+
+} // namespace
+
+void blendRow(std::uint32_t* lower, const std::uint32_t* upper, int n, BlendMode mode, double opacity,
+              bool lowerOpaque)
+{
+    const float op = float(std::clamp(std::isnan(opacity) ? 0.0 : opacity, 0.0, 1.0));
+    if (op <= 0 || n <= 0)
+        return;
+    if (mode == BlendMode::Normal || mode == BlendMode::Layer) {
         // An opaque upper row at full opacity simply replaces the lower one.
         std::uint32_t all = 0xFF000000u;
         for (int i = 0; i < n; ++i)
@@ -170,9 +182,8 @@ void blendRow(std::uint32_t* lower, const std::uint32_t* upper, int n, BlendMode
             std::copy(upper, upper + n, lower);
             return;
         }
-        return blendIn<BlendMode::Normal>(lower, upper, n, op, lowerOpaque);
     }
-    }
+    blendKernel(lower, upper, n, mode, op, lowerOpaque);
 }
 
 void blend(Bitmap& lower, const Bitmap& upper, BlendMode mode, double opacity, int x, int y)

@@ -16,7 +16,7 @@ inline std::uint32_t level(float v)
 }
 
 template <bool AlphaIdentity>
-void kernel(const std::uint32_t* in, std::uint32_t* out, std::size_t n, const float* mp, std::uint32_t force)
+[[gnu::always_inline]] inline void kernel(const std::uint32_t* in, std::uint32_t* out, std::size_t n, const float* mp, std::uint32_t force)
 {
     float m[20];
     std::copy(mp, mp + 20, m);
@@ -29,6 +29,16 @@ void kernel(const std::uint32_t* in, std::uint32_t* out, std::size_t n, const fl
         const std::uint32_t ao = AlphaIdentity ? (p >> 24) : level(m[15] * r + m[16] * g + m[17] * b + m[18] * a + m[19]);
         out[i] = (ao << 24 | ro << 16 | go << 8 | bo) | force;
     }
+}
+
+[[gnu::target_clones("avx2", "default")]]
+void matrixKernel(const std::uint32_t* in, std::uint32_t* out, std::size_t n, const float* m, std::uint32_t force,
+                  bool alphaIdentity)
+{
+    if (alphaIdentity)
+        kernel<true>(in, out, n, m, force);
+    else
+        kernel<false>(in, out, n, m, force);
 }
 
 } // namespace
@@ -45,10 +55,7 @@ void colorMatrix(const Bitmap& src, Bitmap& dst, const std::array<double, 20>& m
     // The alpha row is nearly always the identity: then alpha is copied, not computed.
     const bool alphaIdentity = m[15] == 0 && m[16] == 0 && m[17] == 0 && m[18] == 1 && m[19] == 0;
     const std::size_t n = std::size_t(src.pixelCount());
-    if (alphaIdentity)
-        kernel<true>(src.data(), dst.data(), n, mf, opaqueBits(dst));
-    else
-        kernel<false>(src.data(), dst.data(), n, mf, opaqueBits(dst));
+    matrixKernel(src.data(), dst.data(), n, mf, opaqueBits(dst), alphaIdentity);
 }
 
 } // namespace gfx

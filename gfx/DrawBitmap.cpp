@@ -183,27 +183,42 @@ void drawBitmap(Bitmap& dst, const Bitmap& src, const DrawOptions& o)
     // pixels are copied exactly whatever the smoothing.
     if (isUnit(m.m11()) && isUnit(m.m12()) && isUnit(m.m21()) && isUnit(m.m22()) && isWhole(m.dx())
         && isWhole(m.dy()) && std::abs(m.m11() * m.m22() - m.m12() * m.m21()) == 1) {
-        const int stepX = int(inv.m11()), stepY = int(inv.m12());
-        // Turns read the source down its columns; tiles keep those reads within a few pages.
-        constexpr int kTile = 64;
-        for (int ty = area.top(); ty <= area.bottom(); ty += kTile) {
-            const int tyEnd = std::min(area.bottom() + 1, ty + kTile);
-            for (int tx = area.left(); tx <= area.right(); tx += kTile) {
-                const int n = std::min(area.right() + 1, tx + kTile) - tx;
-                for (int y = ty; y < tyEnd; ++y) {
-                    // The area is the source's own image under a whole-pixel map, so every
-                    // centre in it lands inside the source.
-                    const QPointF s = inv.map(QPointF(tx + 0.5, y + 0.5));
-                    const int sx = std::clamp(int(std::floor(s.x())), 0, W - 1);
-                    const int sy = std::clamp(int(std::floor(s.y())), 0, H - 1);
-                    const std::uint32_t* p = src.row(sy) + sx;
-                    const std::ptrdiff_t step = std::ptrdiff_t(stepY) * W + stepX;
+        // The area is the source's own image under a whole-pixel map, so every centre in it lands
+        // inside the source; moving one pixel right or down in dst moves by a fixed step in src.
+        const QPointF s0 = inv.map(QPointF(area.left() + 0.5, area.top() + 0.5));
+        const std::ptrdiff_t origin = std::ptrdiff_t(std::clamp(int(std::floor(s0.y())), 0, H - 1)) * W
+            + std::clamp(int(std::floor(s0.x())), 0, W - 1);
+        const std::ptrdiff_t stepRight = std::ptrdiff_t(inv.m12()) * W + std::ptrdiff_t(inv.m11());
+        const std::ptrdiff_t stepDown = std::ptrdiff_t(inv.m22()) * W + std::ptrdiff_t(inv.m21());
+        const std::uint32_t* base = src.data() + origin;
+        const int width = area.width();
+        if (stepRight == 1 && !ct) {
+            // A move: each row of the source is composited as it stands.
+            for (int j = 0; j < area.height(); ++j)
+                blendRow(dst.row(area.top() + j) + area.left(), base + j * stepDown, width, o.blendMode, o.opacity,
+                         lowerOpaque);
+            return;
+        }
+        // Turns and flips read the source across its rows: a band of kBand rows is gathered in
+        // tiles of kBand x kBand, so each tile touches only kBand source rows, then composited.
+        constexpr int kBand = 16;
+        std::vector<std::uint32_t> band(std::size_t(kBand) * width);
+        for (int j0 = 0; j0 < area.height(); j0 += kBand) {
+            const int rows = std::min(kBand, area.height() - j0);
+            for (int i0 = 0; i0 < width; i0 += kBand) {
+                const int n = std::min(kBand, width - i0);
+                for (int r = 0; r < rows; ++r) {
+                    const std::uint32_t* p = base + (j0 + r) * stepDown + i0 * stepRight;
+                    std::uint32_t* to = &band[std::size_t(r) * width + i0];
                     for (int i = 0; i < n; ++i)
-                        row[std::size_t(i)] = p[i * step];
-                    if (ct)
-                        applyColorTransform(row.data(), n, o.colorTransform);
-                    blendRow(dst.row(y) + tx, row.data(), n, o.blendMode, o.opacity, lowerOpaque);
+                        to[i] = p[i * stepRight];
                 }
+            }
+            for (int r = 0; r < rows; ++r) {
+                std::uint32_t* from = &band[std::size_t(r) * width];
+                if (ct)
+                    applyColorTransform(from, width, o.colorTransform);
+                blendRow(dst.row(area.top() + j0 + r) + area.left(), from, width, o.blendMode, o.opacity, lowerOpaque);
             }
         }
         return;

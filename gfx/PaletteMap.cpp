@@ -1,10 +1,49 @@
 #include "gfx/PaletteMap.h"
 
 #include <array>
+#include <vector>
 
 #include "gfx/PixelMath.h"
 
 namespace gfx {
+
+namespace {
+
+// Green and blue looked up together in one table of 65536 sums when the picture is large enough
+// to pay for building it: one lookup less per pixel.
+constexpr std::size_t kPairTableFrom = 1 << 18;
+
+[[gnu::target_clones("avx2", "default")]]
+void paletteRun(const std::uint32_t* in, std::uint32_t* out, std::size_t n, const std::uint32_t* const* t,
+                const std::uint32_t* ta, std::uint32_t force)
+{
+    const std::uint32_t *tr = t[0], *tg = t[1], *tb = t[2];
+    if (ta) {
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::uint32_t p = in[i];
+            out[i] = (ta[p >> 24] + tr[(p >> 16) & 0xFF] + tg[(p >> 8) & 0xFF] + tb[p & 0xFF]) | force;
+        }
+        return;
+    }
+    if (n < kPairTableFrom) {
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::uint32_t p = in[i];
+            out[i] = ((p & 0xFF000000u) + tr[(p >> 16) & 0xFF] + tg[(p >> 8) & 0xFF] + tb[p & 0xFF]) | force;
+        }
+        return;
+    }
+    std::vector<std::uint32_t> pair(65536);
+    for (std::uint32_t g = 0; g < 256; ++g)
+        for (std::uint32_t b = 0; b < 256; ++b)
+            pair[g << 8 | b] = tg[g] + tb[b];
+    const std::uint32_t* gb = pair.data();
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint32_t p = in[i];
+        out[i] = ((p & 0xFF000000u) + tr[(p >> 16) & 0xFF] + gb[p & 0xFFFF]) | force;
+    }
+}
+
+} // namespace
 
 void paletteMap(const Bitmap& src, Bitmap& dst, const PaletteTables& tables)
 {
@@ -21,22 +60,7 @@ void paletteMap(const Bitmap& src, Bitmap& dst, const PaletteTables& tables)
             own[std::size_t(c)][l] = l << shift;
         t[c] = own[std::size_t(c)].data();
     }
-    const std::uint32_t force = opaqueBits(dst);
-    const std::size_t n = std::size_t(src.pixelCount());
-    const std::uint32_t* in = src.data();
-    std::uint32_t* out = dst.data();
-    const std::uint32_t *tr = t[0], *tg = t[1], *tb = t[2], *ta = tables.alpha;
-    if (ta) {
-        for (std::size_t i = 0; i < n; ++i) {
-            const std::uint32_t p = in[i];
-            out[i] = (ta[p >> 24] + tr[(p >> 16) & 0xFF] + tg[(p >> 8) & 0xFF] + tb[p & 0xFF]) | force;
-        }
-    } else {
-        for (std::size_t i = 0; i < n; ++i) {
-            const std::uint32_t p = in[i];
-            out[i] = ((p & 0xFF000000u) + tr[(p >> 16) & 0xFF] + tg[(p >> 8) & 0xFF] + tb[p & 0xFF]) | force;
-        }
-    }
+    paletteRun(src.data(), dst.data(), std::size_t(src.pixelCount()), t, tables.alpha, opaqueBits(dst));
 }
 
 } // namespace gfx

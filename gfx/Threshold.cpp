@@ -4,36 +4,64 @@
 
 namespace gfx {
 
+namespace {
+
+template <ThresholdOp Op>
+[[gnu::always_inline]] inline std::int64_t thresholdKernel(const std::uint32_t* in, std::uint32_t* out, std::int64_t n,
+                                                           std::uint32_t t, std::uint32_t color, std::uint32_t mask,
+                                                           bool copySource, std::uint32_t force)
+{
+    std::int64_t count = 0;
+    for (std::int64_t i = 0; i < n; ++i) {
+        const std::uint32_t p = in[i], v = p & mask;
+        bool pass;
+        if constexpr (Op == ThresholdOp::Less) pass = v < t;
+        else if constexpr (Op == ThresholdOp::LessOrEqual) pass = v <= t;
+        else if constexpr (Op == ThresholdOp::Greater) pass = v > t;
+        else if constexpr (Op == ThresholdOp::GreaterOrEqual) pass = v >= t;
+        else if constexpr (Op == ThresholdOp::Equal) pass = v == t;
+        else pass = v != t;
+        // Written as a select, so that the loop runs on wide vectors.
+        out[i] = (pass ? color : copySource ? p : out[i]) | force;
+        count += pass;
+    }
+    return count;
+}
+
+[[gnu::target_clones("avx2", "default")]]
+std::int64_t thresholdRun(ThresholdOp op, const std::uint32_t* in, std::uint32_t* out, std::int64_t n, std::uint32_t t,
+                          std::uint32_t color, std::uint32_t mask, bool copySource, std::uint32_t force)
+{
+    switch (op) {
+    case ThresholdOp::Less: return thresholdKernel<ThresholdOp::Less>(in, out, n, t, color, mask, copySource, force);
+    case ThresholdOp::LessOrEqual:
+        return thresholdKernel<ThresholdOp::LessOrEqual>(in, out, n, t, color, mask, copySource, force);
+    case ThresholdOp::Greater: return thresholdKernel<ThresholdOp::Greater>(in, out, n, t, color, mask, copySource, force);
+    case ThresholdOp::GreaterOrEqual:
+        return thresholdKernel<ThresholdOp::GreaterOrEqual>(in, out, n, t, color, mask, copySource, force);
+    case ThresholdOp::Equal: return thresholdKernel<ThresholdOp::Equal>(in, out, n, t, color, mask, copySource, force);
+    case ThresholdOp::NotEqual: return thresholdKernel<ThresholdOp::NotEqual>(in, out, n, t, color, mask, copySource, force);
+    }
+    return 0;
+}
+
+[[gnu::target_clones("avx2", "default")]]
+void copyChannelRun(const std::uint32_t* in, std::uint32_t* out, std::int64_t n, int fs, int ts, std::uint32_t force)
+{
+    const std::uint32_t keep = ~(0xFFu << ts);
+    for (std::int64_t i = 0; i < n; ++i)
+        out[i] = (out[i] & keep) | (((in[i] >> fs) & 0xFFu) << ts) | force;
+}
+
+} // namespace
+
 std::int64_t threshold(const Bitmap& src, Bitmap& dst, ThresholdOp op, std::uint32_t thresholdValue,
                        std::uint32_t color, std::uint32_t mask, bool copySource)
 {
     requireSameSize(src, dst, "threshold");
     const std::uint32_t t = thresholdValue & mask;
     const std::uint32_t force = opaqueBits(dst);
-    auto passes = [&](std::uint32_t v) {
-        switch (op) {
-        case ThresholdOp::Less: return v < t;
-        case ThresholdOp::LessOrEqual: return v <= t;
-        case ThresholdOp::Greater: return v > t;
-        case ThresholdOp::GreaterOrEqual: return v >= t;
-        case ThresholdOp::Equal: return v == t;
-        case ThresholdOp::NotEqual: return v != t;
-        }
-        return false;
-    };
-    std::int64_t count = 0;
-    const std::uint32_t* in = src.data();
-    std::uint32_t* out = dst.data();
-    for (std::int64_t i = 0; i < src.pixelCount(); ++i) {
-        const std::uint32_t p = in[i];
-        if (passes(p & mask)) {
-            out[i] = color | force;
-            ++count;
-        } else if (copySource) {
-            out[i] = p | force;
-        }
-    }
-    return count;
+    return thresholdRun(op, src.data(), dst.data(), src.pixelCount(), t, color, mask, copySource, force);
 }
 
 namespace {
@@ -53,12 +81,7 @@ void copyChannel(const Bitmap& src, Bitmap& dst, Channel from, Channel to)
 {
     requireSameSize(src, dst, "copyChannel");
     const int fs = shiftOf(from), ts = shiftOf(to);
-    const std::uint32_t keep = ~(0xFFu << ts);
-    const std::uint32_t force = opaqueBits(dst);
-    const std::uint32_t* in = src.data();
-    std::uint32_t* out = dst.data();
-    for (std::int64_t i = 0; i < src.pixelCount(); ++i)
-        out[i] = (out[i] & keep) | (((in[i] >> fs) & 0xFFu) << ts) | force;
+    copyChannelRun(src.data(), dst.data(), src.pixelCount(), fs, ts, opaqueBits(dst));
 }
 
 } // namespace gfx

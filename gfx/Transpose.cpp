@@ -24,7 +24,7 @@ void transposeBlocked(const T* src, std::ptrdiff_t ss, T* dst, std::ptrdiff_t ds
 
 void transpose32(const std::uint32_t* src, std::ptrdiff_t ss, std::uint32_t* dst, std::ptrdiff_t ds, int w, int h)
 {
-    transposeBlocked<std::uint32_t, 32>(src, ss, dst, ds, w, h);
+    transposeBlocked<std::uint32_t, 16>(src, ss, dst, ds, w, h);
 }
 
 void transpose8(const std::uint8_t* src, std::ptrdiff_t ss, std::uint8_t* dst, std::ptrdiff_t ds, int w, int h)
