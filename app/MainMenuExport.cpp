@@ -102,14 +102,17 @@ void MainMenu::shareFacebook()
     if (!entry || !entry->actionImage)
         return;
     gfx::SharedBitmap picture = entry->actionImage;
+    gfx::SharedBitmap copy;
     if (app_->appName == QLatin1String("iPad")) {
-        shareCopy = std::make_shared<const gfx::Bitmap>(ZdImage::redBlueSwappedOpaque(*picture));
-        picture = shareCopy;
+        copy = std::make_shared<const gfx::Bitmap>(ZdImage::redBlueSwappedOpaque(*picture));
+        shareCopy = copy;
+        picture = copy;
     }
-    // The share holds its own reference; an entry evicted meanwhile frees nothing in use.
+    // The share holds its own reference, so an entry evicted meanwhile frees nothing in use;
+    // the answer of an earlier share forgets only its own copy, never a later one.
     QPointer<MainMenu> self(this);
-    app_->_facebookNative->sharePhoto(picture, [self] {
-        if (self)
+    app_->_facebookNative->sharePhoto(picture, [self, copy = std::weak_ptr<const gfx::Bitmap>(copy)] {
+        if (self && self->shareCopy && self->shareCopy == copy.lock())
             self->shareCopy.reset();
     });
 }

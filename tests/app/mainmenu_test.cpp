@@ -252,6 +252,21 @@ TEST_F(TopBar, SharedPathStartRunsOnceWhicheverCallerComesLast)
     EXPECT_FALSE(app->beforeCreatedStartedObject);
 }
 
+TEST_F(TopBar, APhotoTheAppWasLaunchedWithIsImportedOnceWhenTheBarStands)
+{
+    app.reset();
+    device.launchArguments = {QStringLiteral("zandrel://imagepath=") + writePhoto()};
+    app = std::make_unique<ZandrelPad>(services());
+    app->resize(device.screen);
+    int imports = 0;
+    QObject::connect(app->upload.get(), &Upload::upload_complate, [&] { ++imports; });
+    app->start();
+    scheduler.advance(2000);
+    EXPECT_EQ(imports, 1);
+    ASSERT_EQ(app->history->historyList.size(), 1u);
+    expectShowsPhoto();
+}
+
 TEST_F(TopBar, ExportWithAPendingPreviewAppliesItFirstWithoutAToast)
 {
     importPhoto();
