@@ -56,10 +56,12 @@ QString CallEffects::doCall(const QString& id, bool thumbMode, const gfx::Bitmap
         source = &sample;
     }
 
-    // The rows were built in catalogue order, so a row's place names its recipe.
-    const qsizetype index = row ? effectArr.indexOf(row) : -1;
-    if (index >= 0) {
-        const EffectSpec* spec = &effectCatalogue()[std::size_t(index)];
+    const EffectSpec* spec = nullptr;
+    if (row)
+        for (const EffectSpec& candidate : effectCatalogue())
+            if (QLatin1StringView(candidate.id.data(), qsizetype(candidate.id.size())) == id)
+                spec = &candidate;
+    if (spec) {
         EffectRun run;
         run.thumbMode = thumbMode;
         run.thumbWidth = thumbWidth;

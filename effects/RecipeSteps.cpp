@@ -89,10 +89,11 @@ gfx::Bitmap loadTexture(std::string_view name)
     return gfx::Bitmap::fromImage(image);
 }
 
-gfx::Bitmap textureFit(std::string_view name, int w, int h)
+gfx::Bitmap textureFit(std::string_view name, int w, int h) { return fitTexture(loadTexture(name), w, h); }
+
+gfx::Bitmap fitTexture(const gfx::Bitmap& texture, int w, int h)
 {
     gfx::Bitmap out(w, h, false, 0xFFFFFFFF);
-    const gfx::Bitmap texture = loadTexture(name);
     gfx::DrawOptions o;
     o.smoothing = true;
     o.matrix = QTransform::fromScale(double(w) / texture.width(), double(h) / texture.height());

@@ -49,6 +49,7 @@ gfx::Bitmap gradientRect(int w, int h, std::initializer_list<Stop> stops, double
 // (transparent parts show white), scaled w / its width and h / its height. A texture that
 // cannot be read is reported and stands as plain white.
 gfx::Bitmap textureFit(std::string_view name, int w, int h);
+gfx::Bitmap fitTexture(const gfx::Bitmap& texture, int w, int h);
 // The embedded texture `name` as decoded, or a 1 x 1 white picture when it cannot be read.
 gfx::Bitmap loadTexture(std::string_view name);
 

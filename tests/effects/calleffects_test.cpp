@@ -5,6 +5,7 @@
 #include "effects/CallEffects.h"
 #include "imaging/ImageUtils.h"
 #include "platform/ManualScheduler.h"
+#include "tests/support/DebugMessages.h"
 #include "tests/support/Pixels.h"
 
 using namespace ZdImage;
@@ -65,6 +66,48 @@ TEST_F(CallEffectsTest, CatalogueRowsInOrder)
     }
     EXPECT_EQ(live, 64) << "only Cross Process drags without preview";
     EXPECT_EQ(ids.size(), 65);
+}
+
+TEST_F(CallEffectsTest, EveryRowInDisplayOrderWithItsCaptionAndAmount)
+{
+    struct Row {
+        const char* id;
+        const char* name;
+        double amount;
+    } rows[] = {
+        {"instant1", "Instant 1", 100}, {"instant2", "Instant 2", 100}, {"instant3", "Instant 3", 100},
+        {"instant5", "Instant 4", 100}, {"instant6", "Instant 5", 100}, {"instant10", "Instant 6", 100},
+        {"instant11", "Instant 7", 100}, {"instant13", "Instant 8", 100}, {"lomoArt1", "LomoArt", 90},
+        {"viewFinder1", "Viewfinder", 100}, {"viewFinder2", "Viewfinder 2", 100},
+        {"viewFinder3", "Viewfinder 3", 100}, {"viewFinder4", "Viewfinder 4", 100},
+        {"viewFinder6", "Viewfinder 5", 100}, {"viewFinder8", "Viewfinder 6", 100},
+        {"viewFinder9", "Viewfinder 7", 100}, {"crossProcess2", "Cross Process", 85},
+        {"bwCooler", "B&W Cooler", 100}, {"bwWarmer", "B&W Warmer", 100}, {"bw", "B&W", 100},
+        {"vintage", "Vintage 1", 75}, {"vintage2", "Vintage 2", 75}, {"vintage11", "Vintage 3", 75},
+        {"vintage1", "Vintage 4", 75}, {"vintage7", "Vintage 5", 75}, {"vintage12", "Vintage 6", 75},
+        {"vintage13", "Vintage 7", 75}, {"vintage14", "Vintage 8", 75}, {"vintage9", "Old Photo 1", 75},
+        {"vintage3", "Old Photo 2", 75}, {"vintage4", "Old Photo 3", 75}, {"vintage5", "Old Photo 4", 75},
+        {"vintage6", "Old Photo 5", 75}, {"vintage8", "Old Photo 6", 75}, {"vintage10", "Old Photo 7", 75},
+        {"glowingBW", "Glowing B&W", 100}, {"highContrastBW", "B&W Dramatıc", 100}, {"sepia", "Sepia", 80},
+        {"pinhole2", "Pinhole", 100}, {"grittyHDR", "Gritty HDR", 100}, {"grungy1", "Grunge 1", 70},
+        {"grungy2", "Grunge 2", 70}, {"warmingFilter", "Warming", 70}, {"coolingFilter1", "Cooling", 70},
+        {"violetFilter", "Violet", 70}, {"orton", "Orton", 100}, {"vibrance", "Vibrance", 75},
+        {"titShift1", "TiltShift", 100}, {"holga1", "HolgaArt", 100}, {"cyanotype1", "Cyanotype", 100},
+        {"sketchFilter", "Sketch", 50}, {"popArt4", "Pop Art 1", 100}, {"popArt1", "Pop Art 2", 100},
+        {"popArt2", "Pop Art 3", 100}, {"popArt5", "Pop Art 4", 100}, {"popArt6", "Pop Art 5", 100},
+        {"popArt7", "Pop Art 6", 100}, {"popArt8", "Pop Art 7", 100}, {"duotone12", "Duotone 1", 100},
+        {"duotone14", "Duotone 2", 100}, {"duotone15", "Duotone 3", 100}, {"duotone20", "Duotone 4", 100},
+        {"duotone21", "Duotone 5", 100}, {"duotone22", "Duotone 6", 100}, {"duotone23", "Duotone 7", 100},
+    };
+    ASSERT_EQ(std::size(rows), std::size_t(effects.effectArr.size()));
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        const auto& row = effects.effectArr[qsizetype(i)];
+        EXPECT_EQ(row->id, QString::fromUtf8(rows[i].id)) << "row " << i + 1;
+        EXPECT_EQ(row->name, QString::fromUtf8(rows[i].name)) << "row " << i + 1;
+        EXPECT_EQ(row->defAmount, rows[i].amount) << rows[i].id;
+        EXPECT_EQ(row->liveDragging, row->id != "crossProcess2") << rows[i].id;
+        EXPECT_EQ(effects.getEffectsObj(row->id), row) << rows[i].id;
+    }
 }
 
 TEST_F(CallEffectsTest, ViewfinderRowsCarryTheirBlendModes)
@@ -146,10 +189,23 @@ TEST_F(CallEffectsTest, ThumbnailRunWithoutPhotoUsesTheSample)
 TEST_F(CallEffectsTest, UnknownIdStillDeliversACopy)
 {
     const gfx::Bitmap src = photo(9, 7);
+    testsupport::DebugMessages log;
     EXPECT_EQ(effects.doCall("noSuchEffect", false, &src, 70, 70), QString());
     EXPECT_EQ(effects.effectedBitmapData, src);
+    EXPECT_TRUE(log.contains("noSuchEffect")) << "the fault is said in a debug message";
     scheduler.advance(3);
     EXPECT_EQ(complates, 1);
+}
+
+TEST_F(CallEffectsTest, AThumbnailRunWithoutABoxStillGivesTheSourceSize)
+{
+    // A caller that passes no thumbnail size must not get a picture of 0 pixels from the mosaics.
+    const gfx::Bitmap src = photo(61, 43);
+    for (const char* id : {"popArt1", "popArt2", "popArt7", "sepia"}) {
+        effects.doCall(id, true, &src, 0, 0);
+        EXPECT_EQ(effects.effectedBitmapData.width(), 61) << id;
+        EXPECT_EQ(effects.effectedBitmapData.height(), 43) << id;
+    }
 }
 
 TEST_F(CallEffectsTest, PopArtMosaicWorksAtTheThumbnailBoxOnlyInThumbnailMode)

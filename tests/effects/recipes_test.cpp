@@ -1,20 +1,30 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "effects/CoolingFilter.h"
 #include "effects/CrossProcess.h"
 #include "effects/Cyanotype.h"
 #include "effects/DuoTone.h"
+#include "effects/Grungy.h"
 #include "effects/HolgaArt.h"
 #include "effects/Instant.h"
+#include "effects/LOMOART.h"
+#include "effects/Oldies.h"
+#include "effects/PINHOLE.h"
 #include "effects/PopArt.h"
 #include "effects/RecipeSteps.h"
+#include "effects/Silver.h"
 #include "effects/SketckFilter.h"
 #include "effects/TiltShift.h"
+#include "effects/ViewFinder.h"
 #include "effects/Vintage.h"
 #include "effects/PaletteMapArray.h"
 #include "imaging/DuoTone2.h"
 #include "imaging/EnhanceDetail2.h"
 #include "imaging/Vignette.h"
 #include "imaging/ZandrelDropShadowFilter.h"
+#include "tests/support/DebugMessages.h"
 #include "tests/support/Pixels.h"
 
 using namespace ZdImage;
@@ -219,7 +229,8 @@ TEST(PopArt, MosaicsKeepTheSourceSize)
 {
     struct Case {
         int w, h, bw, bh;
-    } cases[] = {{101, 77, 101, 77}, {100, 80, 100, 80}, {70, 70, 70, 70}, {30, 20, 70, 70}, {1, 1, 1, 1}};
+    } cases[] = {{101, 77, 101, 77}, {100, 80, 100, 80}, {70, 70, 70, 70}, {30, 20, 70, 70}, {1, 1, 1, 1},
+                 {61, 43, 1, 1}, {61, 43, 0, 0}, {3, 301, 70, 70}};
     for (const Case& c : cases)
         for (const char* id : {"popArt1", "popArt2"}) {
             const auto out = PopArt(testpix::solid(c.w, c.h, 0xE0E0E0), id, c.bw, c.bh).takeBitmapData();
@@ -256,6 +267,63 @@ TEST(Recipes, UnknownPresetIsACopyOfTheSource)
     const auto src = row({0xFF102030, 0xFF405060});
     EXPECT_EQ(PopArt(src, "popArt3").bitmapData(), src);
     EXPECT_EQ(Vintage(src, 0, 0, 9).bitmapData(), src);
+}
+
+TEST(Recipes, EveryClassSaysSoWhenItHasNoSuchPreset)
+{
+    const auto src = row({0xFF102030, 0xFF405060, 0xFFF0E0D0});
+    struct Case {
+        const char* name;
+        std::function<gfx::Bitmap()> run;
+    } cases[] = {
+        {"Instant", [&] { return Instant(src, 0x070142, 2).takeBitmapData(); }},
+        {"Cyanotype", [&] { return Cyanotype(src, 2).takeBitmapData(); }},
+        {"Vintage", [&] { return Vintage(src, 0xFFFF9D, 0xC61689, 3).takeBitmapData(); }},
+        {"CoolingFilter", [&] { return CoolingFilter(src, 2).takeBitmapData(); }},
+        {"HolgaArt", [&] { return HolgaArt(src, 0).takeBitmapData(); }},
+        {"Silver", [&] { return Silver(src, 3).takeBitmapData(); }},
+        {"TiltShift", [&] { return TiltShift(src, TiltShiftOptions{128, 4, 0, 0}, 1).takeBitmapData(); }},
+        {"ViewFinder", [&] { return ViewFinder(src, "viewFinder5", gfx::BlendMode::Multiply, 1, false).takeBitmapData(); }},
+        {"LOMOART", [&] { return LOMOART(src, 2).takeBitmapData(); }},
+        {"PINHOLE", [&] { return PINHOLE(src, 1).takeBitmapData(); }},
+        {"Oldies", [&] { return Oldies(src, 9).takeBitmapData(); }},
+        {"Oldies", [&] { return Oldies(src, 0, true).takeBitmapData(); }},
+        {"Grungy", [&] { return Grungy(src, 3).takeBitmapData(); }},
+        {"PopArt", [&] { return PopArt(src, "popart1", 70, 70).takeBitmapData(); }},
+    };
+    for (const Case& c : cases) {
+        testsupport::DebugMessages log;
+        const gfx::Bitmap out = c.run();
+        EXPECT_EQ(out, src) << c.name;
+        EXPECT_TRUE(log.contains(QString::fromUtf8(c.name))) << c.name << " says nothing";
+    }
+}
+
+TEST(Textures, AFittedTextureCoversTheWholeBoxAtAnyRatio)
+{
+    // A 77-pixel texture fitted to 2560 must reach the last column and row: no white sliver of
+    // the background where a truncated size would stop short.
+    const gfx::Bitmap black = testpix::solid(77, 77, 0x000000);
+    struct Box {
+        int w, h;
+    } boxes[] = {{2560, 3}, {3, 1920}, {2560, 1920}, {1, 1}, {140, 140}, {76, 78}};
+    for (const Box& b : boxes) {
+        const gfx::Bitmap fitted = fitTexture(black, b.w, b.h);
+        ASSERT_EQ(fitted.width(), b.w);
+        ASSERT_EQ(fitted.height(), b.h);
+        int lit = 0;
+        for (int y = 0; y < b.h; ++y)
+            for (int x = 0; x < b.w; ++x)
+                lit += rgb(fitted, x, y) != 0;
+        EXPECT_EQ(lit, 0) << b.w << "x" << b.h;
+    }
+    // The texture's corners sit on the box's corners.
+    gfx::Bitmap marked = testpix::solid(77, 13, 0x808080);
+    marked.setPixel(0, 0, 0xFFFF0000);
+    marked.setPixel(76, 12, 0xFF0000FF);
+    const gfx::Bitmap big = fitTexture(marked, 2560, 1920);
+    EXPECT_GT(red(big, 0, 0), 200);
+    EXPECT_GT(blue(big, 2559, 1919), 200);
 }
 
 TEST(Filters, NeutralSettingsLeaveThePicture)

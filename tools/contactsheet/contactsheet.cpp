@@ -1,9 +1,12 @@
 // Renders every effect of the catalogue on the sample photo into one PNG grid with the effects'
 // names: the full-size road (the photo itself) and, beside it, the thumbnail pass at 140 x 140.
-// Usage: contactsheet <output.png> [photo]
+// Usage: contactsheet <output.png> [photo] [--each <directory>]
+// With --each, every effect is also written at the photo's own size as <directory>/<id>.png and
+// its thumbnail as <directory>/<id>_thumb.png, to look at one closely.
 
 #include <cstdio>
 
+#include <QDir>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -17,15 +20,25 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QGuiApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: contactsheet <output.png> [photo]\n");
+    QStringList args = app.arguments().mid(1);
+    QString eachDir;
+    if (const qsizetype at = args.indexOf(QStringLiteral("--each")); at >= 0 && at + 1 < args.size()) {
+        eachDir = args.at(at + 1);
+        args.remove(at, 2);
+    }
+    if (args.isEmpty() || args.size() > 2) {
+        std::fprintf(stderr, "usage: contactsheet <output.png> [photo] [--each <directory>]\n");
         return 2;
     }
+    if (!eachDir.isEmpty() && !QDir().mkpath(eachDir)) {
+        std::fprintf(stderr, "contactsheet: cannot create %s\n", qPrintable(eachDir));
+        return 1;
+    }
     gfx::Bitmap photo;
-    if (argc > 2) {
-        const QImage image(QString::fromLocal8Bit(argv[2]));
+    if (args.size() > 1) {
+        const QImage image(args.at(1));
         if (image.isNull()) {
-            std::fprintf(stderr, "contactsheet: cannot read %s\n", argv[2]);
+            std::fprintf(stderr, "contactsheet: cannot read %s\n", qPrintable(args.at(1)));
             return 1;
         }
         photo = gfx::Bitmap::fromImage(image);
@@ -67,11 +80,17 @@ int main(int argc, char** argv)
         if (!full.sameSize(photo) || !small.sameSize(thumbSource))
             caption += "  SIZE!";
         place(i++, full.toImage(), small.toImage(), caption);
+        if (!eachDir.isEmpty()
+            && (!full.toImage().save(eachDir + "/" + row->id + ".png")
+                || !small.toImage().save(eachDir + "/" + row->id + "_thumb.png"))) {
+            std::fprintf(stderr, "contactsheet: cannot write into %s\n", qPrintable(eachDir));
+            return 1;
+        }
     }
     scheduler.runAll();
     p.end();
-    if (!sheet.save(QString::fromLocal8Bit(argv[1]))) {
-        std::fprintf(stderr, "contactsheet: cannot write %s\n", argv[1]);
+    if (!sheet.save(args.at(0))) {
+        std::fprintf(stderr, "contactsheet: cannot write %s\n", qPrintable(args.at(0)));
         return 1;
     }
     return 0;

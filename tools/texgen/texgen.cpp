@@ -40,6 +40,14 @@ double hash2(int x, int y, std::uint32_t seed)
     return double((h ^ (h >> 16)) & 0xFFFFFF) / double(0xFFFFFF);
 }
 
+// Grain of one pixel, -0.5..0.5, weakened on a small picture: a thumbnail pixel stands for many
+// pixels of the full texture, whose grain would have averaged out, so full-strength grain there
+// speckles the thumbnail.
+double grainAt(int x, int y, int w, std::uint32_t seed)
+{
+    return (hash2(x, y, seed) - 0.5) * std::min(1.0, std::sqrt(w / double(kFullW)));
+}
+
 // Smooth value noise at a cell size (in pixels), 0..1.
 double valueNoise(double x, double y, double cell, std::uint32_t seed)
 {
@@ -97,7 +105,7 @@ QImage paper(int w, int h, QColor base, double blotch, double grain, double burn
     std::mt19937 rng(seed);
     return paint(w, h, [&](int x, int y) {
         const double big = fractal(x, y, w, 0.35, 4, seed) - 0.5;
-        const double fine = hash2(x, y, seed + 7) - 0.5;
+        const double fine = grainAt(x, y, w, seed + 7);
         const double fibre = valueNoise(x * 0.15, y * 2.0, std::max(1.0, w / 300.0), seed + 3) - 0.5;
         const double e = edge(x, y, w, h);
         const double k = 1 + big * blotch + fine * grain + fibre * grain * 0.6 - burn * e * e * e;
@@ -115,10 +123,14 @@ void scratches(QImage& img, int count, QColor colour, double alpha, std::uint32_
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const double w = img.width(), h = img.height();
+    // A mark held to a visible minimum size is made fainter by as much, so that it covers no more
+    // of a thumbnail than of the full picture.
+    auto faint = [](double wanted, double least) { return wanted < least ? std::sqrt(wanted / least) : 1.0; };
     for (int i = 0; i < count; ++i) {
         QColor c = colour;
-        c.setAlphaF(float(alpha * (0.3 + 0.7 * u(rng))));
-        p.setPen(QPen(c, std::max(0.6, w / 1400 * (0.5 + u(rng)))));
+        const double width = w / 1400 * (0.5 + u(rng));
+        c.setAlphaF(float(alpha * (0.3 + 0.7 * u(rng)) * faint(width, 0.6)));
+        p.setPen(QPen(c, std::max(0.6, width)));
         const double x = u(rng) * w, y0 = u(rng) * h * 0.7, len = h * (0.2 + 0.8 * u(rng));
         QPainterPath path(QPointF(x, y0));
         path.cubicTo(x + w * 0.004 * (u(rng) - 0.5), y0 + len / 3, x + w * 0.006 * (u(rng) - 0.5), y0 + 2 * len / 3,
@@ -127,10 +139,11 @@ void scratches(QImage& img, int count, QColor colour, double alpha, std::uint32_
     }
     for (int i = 0; i < count * 3; ++i) {
         QColor c = colour;
-        c.setAlphaF(float(alpha * u(rng)));
+        const double a = alpha * u(rng), radius = w / 900 * (0.3 + 1.5 * u(rng) * u(rng));
+        c.setAlphaF(float(a * faint(radius, 0.5) * faint(radius, 0.5)));
         p.setPen(Qt::NoPen);
         p.setBrush(c);
-        const double r = std::max(0.5, w / 900 * (0.3 + 1.5 * u(rng) * u(rng)));
+        const double r = std::max(0.5, radius);
         p.drawEllipse(QPointF(u(rng) * w, u(rng) * h), r, r);
     }
 }
@@ -141,7 +154,7 @@ QImage neutralGrain(int w, int h, double grain, double darkEdges, std::uint32_t 
 {
     return paint(w, h, [&](int x, int y) {
         const double e = edge(x, y, w, h);
-        const double g = 128 + (hash2(x, y, seed) - 0.5) * grain + (fractal(x, y, w, 0.2, 3, seed) - 0.5) * grain * 0.5
+        const double g = 128 + grainAt(x, y, w, seed) * grain + (fractal(x, y, w, 0.2, 3, seed) - 0.5) * grain * 0.5
                        - darkEdges * std::pow(e, 4);
         return rgbf(g, g, g);
     });
@@ -272,7 +285,7 @@ std::vector<Texture> textures()
     t.push_back({"cyanotype", [](int w, int h) {
         QImage img = paint(w, h, [&](int x, int y) {
             const double streak = valueNoise(x * 0.25, y * 3, std::max(1.0, w / 40.0), 11) - 0.5;
-            const double big = fractal(x, y, w, 0.3, 4, 12) - 0.5, fine = hash2(x, y, 13) - 0.5;
+            const double big = fractal(x, y, w, 0.3, 4, 12) - 0.5, fine = grainAt(x, y, w, 13);
             const double k = 1 + big * 0.35 + streak * 0.25 + fine * 0.12 - 0.35 * std::pow(edge(x, y, w, h), 3);
             return rgbf(48 * k, 104 * k, 168 * k);
         });
@@ -319,7 +332,7 @@ std::vector<Texture> textures()
     // Viewfinder 5 (multiply): a strip of 35 mm film with sprocket holes, a faint warm cast.
     t.push_back({"viewfinder6", [](int w, int h) {
         QImage img = paint(w, h, [&](int x, int y) {
-            const double k = 1 - 0.18 * std::pow(edge(x, y, w, h), 3) + (hash2(x, y, 61) - 0.5) * 0.05;
+            const double k = 1 - 0.18 * std::pow(edge(x, y, w, h), 3) + grainAt(x, y, w, 61) * 0.05;
             return rgbf(255 * k, 244 * k, 222 * k);
         });
         filmStrips(img, 0.1);
@@ -385,7 +398,7 @@ std::vector<Texture> textures()
     t.push_back({"pinhole", [](int w, int h) {
         return paint(w, h, [&](int x, int y) {
             const double e = edge(x, y, w, h);
-            const double k = 1.08 - 0.3 * e * e + (hash2(x, y, 121) - 0.5) * 0.16 + (fractal(x, y, w, 0.25, 3, 122) - 0.5) * 0.15;
+            const double k = 1.08 - 0.3 * e * e + grainAt(x, y, w, 121) * 0.16 + (fractal(x, y, w, 0.25, 3, 122) - 0.5) * 0.15;
             return rgbf(150 * k, 126 * k, 96 * k);
         });
     }});
@@ -393,7 +406,7 @@ std::vector<Texture> textures()
     t.push_back({"grunge1", [](int w, int h) {
         QImage img = paint(w, h, [&](int x, int y) {
             const double a = fractal(x, y, w, 0.3, 5, 131), b = fractal(x, y, w, 0.08, 3, 132);
-            const double fine = hash2(x, y, 133) - 0.5, k = 0.75 + 0.5 * b + fine * 0.2;
+            const double fine = grainAt(x, y, w, 133), k = 0.75 + 0.5 * b + fine * 0.2;
             return rgbf((120 + 60 * a) * k, (110 + 20 * a) * k, (80 - 20 * a) * k);
         });
         scratches(img, 50, QColor(230, 220, 200), 0.5, 134);
@@ -404,7 +417,7 @@ std::vector<Texture> textures()
     t.push_back({"grunge6", [](int w, int h) {
         QImage img = paint(w, h, [&](int x, int y) {
             const double a = fractal(x, y, w, 0.35, 5, 141), b = fractal(x, y, w, 0.05, 3, 142);
-            const double fine = hash2(x, y, 143) - 0.5;
+            const double fine = grainAt(x, y, w, 143);
             const double k = 0.7 + 0.6 * b + fine * 0.25;
             return rgbf((60 + 150 * a) * k, (140 + 20 * a) * k, (150 - 100 * a) * k);
         });
