@@ -49,28 +49,64 @@ Bitmap areaReduce(const Bitmap& src, int kx, int ky)
     return out;
 }
 
-// Bilinear between the four pixel centres around (u, v), edges clamped, colour weighted by alpha.
-std::uint32_t bilinear(const Bitmap& s, double u, double v)
+// Where a position (in source pixels) falls between the pixel centres of a sample picture
+// reduced `reduction` times: the two neighbouring centres, edges clamped, and the weight of the
+// second one in 1/256 of a pixel. Every smoothed draw samples through this one rule.
+struct Tap {
+    int i0 = 0, i1 = 0;
+    std::uint32_t w1 = 0;
+};
+
+inline Tap tapOf(double s, int reduction, int reducedSize)
 {
-    const double fx = u - 0.5, fy = v - 0.5;
-    const double flx = std::floor(fx), fly = std::floor(fy);
-    const double tx = fx - flx, ty = fy - fly;
-    const int W = s.width(), H = s.height();
-    const int x0 = std::clamp(int(flx), 0, W - 1), x1 = std::clamp(int(flx) + 1, 0, W - 1);
-    const int y0 = std::clamp(int(fly), 0, H - 1), y1 = std::clamp(int(fly) + 1, 0, H - 1);
-    const std::uint32_t p[4] = {s.pixel(x0, y0), s.pixel(x1, y0), s.pixel(x0, y1), s.pixel(x1, y1)};
-    const double w[4] = {(1 - tx) * (1 - ty), tx * (1 - ty), (1 - tx) * ty, tx * ty};
-    double A = 0, R = 0, G = 0, B = 0;
+    const double f = s / reduction - 0.5;
+    const double fl = std::floor(f);
+    Tap t;
+    t.i0 = std::clamp(int(fl), 0, reducedSize - 1);
+    t.i1 = std::clamp(int(fl) + 1, 0, reducedSize - 1);
+    t.w1 = std::uint32_t(std::lround((f - fl) * 256));
+    return t;
+}
+
+// Bilinear of four pixels with integer weights summing to 65536, colour weighted by alpha and
+// rounded half up: exact on flat areas. Where all four are opaque this is the plain weighted
+// sum, which bilinearOpaque() computes faster with the same result.
+inline std::uint32_t bilinearAny(std::uint32_t p00, std::uint32_t p10, std::uint32_t p01, std::uint32_t p11,
+                                 std::uint32_t wx, std::uint32_t wy)
+{
+    const std::uint64_t w[4] = {(256 - wx) * (256 - wy), wx * (256 - wy), (256 - wx) * wy, std::uint64_t(wx) * wy};
+    const std::uint32_t p[4] = {p00, p10, p01, p11};
+    std::uint64_t A = 0, R = 0, G = 0, B = 0;
     for (int i = 0; i < 4; ++i) {
-        const double a = w[i] * alphaOf(p[i]);
+        const std::uint64_t a = w[i] * (p[i] >> 24);
         A += a;
-        R += a * redOf(p[i]);
-        G += a * greenOf(p[i]);
-        B += a * blueOf(p[i]);
+        R += a * ((p[i] >> 16) & 0xFF);
+        G += a * ((p[i] >> 8) & 0xFF);
+        B += a * (p[i] & 0xFF);
     }
-    if (A <= 0)
-        return p[0] & 0x00FFFFFFu;
-    return argb(roundLevel(A), roundLevel(R / A), roundLevel(G / A), roundLevel(B / A));
+    if (A == 0)
+        return p00 & 0x00FFFFFFu;
+    auto level = [A](std::uint64_t sum) { return std::uint32_t((2 * sum + A) / (2 * A)); };
+    return std::uint32_t((A + 32768) >> 16) << 24 | level(R) << 16 | level(G) << 8 | level(B);
+}
+
+// Bilinear of four opaque pixels with integer weights summing to 65536.
+inline std::uint32_t bilinearOpaque(std::uint32_t p00, std::uint32_t p10, std::uint32_t p01, std::uint32_t p11,
+                                    std::uint32_t wx, std::uint32_t wy)
+{
+    const std::uint32_t w00 = (256 - wx) * (256 - wy), w10 = wx * (256 - wy), w01 = (256 - wx) * wy, w11 = wx * wy;
+    auto ch = [&](int shift) {
+        return (((p00 >> shift) & 0xFF) * w00 + ((p10 >> shift) & 0xFF) * w10 + ((p01 >> shift) & 0xFF) * w01
+                + ((p11 >> shift) & 0xFF) * w11 + 32768)
+            >> 16;
+    };
+    return 0xFF000000u | ch(16) << 16 | ch(8) << 8 | ch(0);
+}
+
+inline std::uint32_t bilinearAt(const Bitmap& s, const Tap& tx, const Tap& ty)
+{
+    return bilinearAny(s.pixel(tx.i0, ty.i0), s.pixel(tx.i1, ty.i0), s.pixel(tx.i0, ty.i1), s.pixel(tx.i1, ty.i1),
+                       tx.w1, ty.w1);
 }
 
 void applyColorTransform(std::uint32_t* row, int n, const ColorTransform& t)
@@ -96,48 +132,30 @@ int reductionOf(double dx, double dy)
 bool isUnit(double v) { return v == 0 || v == 1 || v == -1; }
 bool isWhole(double v) { return v == std::floor(v); }
 
-// Where the column or row centres of the destination fall in the source, for an axis-aligned draw:
-// the first source index, the next one and the weight of the next one (0..256) for bilinear; the
-// index under the centre for nearest; inside tells whether the centre lies within the source.
+// Where the column or row centres of the destination fall in the source, for an axis-aligned
+// draw: the bilinear tap and the nearest index of each, and whether the centre lies within the
+// source. The position is mapped as the general path maps it (inverse scale times the centre plus
+// the inverse offset), so both give the same pixels.
 struct Axis {
-    std::vector<int> i0, i1, near;
-    std::vector<std::uint32_t> w1;
+    std::vector<Tap> tap;
+    std::vector<int> near;
     std::vector<std::uint8_t> inside;
 };
 
-Axis axisOf(int from, int count, double scale, double offset, int srcSize, int reduction)
+Axis axisOf(int from, int count, double inverseScale, double inverseOffset, int srcSize, int reduction)
 {
     Axis a;
-    a.i0.resize(std::size_t(count));
-    a.i1.resize(std::size_t(count));
+    a.tap.resize(std::size_t(count));
     a.near.resize(std::size_t(count));
-    a.w1.resize(std::size_t(count));
     a.inside.resize(std::size_t(count));
     const int reducedSize = (srcSize + reduction - 1) / reduction;
     for (int k = 0; k < count; ++k) {
-        const double s = (from + k + 0.5 - offset) / scale;
+        const double s = inverseScale * (from + k + 0.5) + inverseOffset;
         a.inside[std::size_t(k)] = s >= 0 && s < srcSize;
         a.near[std::size_t(k)] = std::clamp(int(std::floor(s)), 0, srcSize - 1);
-        const double f = s / reduction - 0.5;
-        const double fl = std::floor(f);
-        a.i0[std::size_t(k)] = std::clamp(int(fl), 0, reducedSize - 1);
-        a.i1[std::size_t(k)] = std::clamp(int(fl) + 1, 0, reducedSize - 1);
-        a.w1[std::size_t(k)] = std::uint32_t(std::lround((f - fl) * 256));
+        a.tap[std::size_t(k)] = tapOf(s, reduction, reducedSize);
     }
     return a;
-}
-
-// Bilinear of four opaque pixels with integer weights summing to 65536: exact on flat areas.
-inline std::uint32_t bilinearOpaque(std::uint32_t p00, std::uint32_t p10, std::uint32_t p01, std::uint32_t p11,
-                                    std::uint32_t wx, std::uint32_t wy)
-{
-    const std::uint32_t w00 = (256 - wx) * (256 - wy), w10 = wx * (256 - wy), w01 = (256 - wx) * wy, w11 = wx * wy;
-    auto ch = [&](int shift) {
-        return (((p00 >> shift) & 0xFF) * w00 + ((p10 >> shift) & 0xFF) * w10 + ((p01 >> shift) & 0xFF) * w01
-                + ((p11 >> shift) & 0xFF) * w11 + 32768)
-            >> 16;
-    };
-    return 0xFF000000u | ch(16) << 16 | ch(8) << 8 | ch(0);
 }
 
 bool rowOpaque(const std::uint32_t* row, int n)
@@ -148,9 +166,8 @@ bool rowOpaque(const std::uint32_t* row, int n)
     return all == 0xFF000000u;
 }
 
-} // namespace
-
-void drawBitmap(Bitmap& dst, const Bitmap& src, const DrawOptions& o)
+// The draw itself; without shortcuts every destination pixel is mapped back on its own.
+void drawImpl(Bitmap& dst, const Bitmap& src, const DrawOptions& o, bool shortcuts)
 {
     requireNotNull(dst, "drawBitmap");
     requireNotNull(src, "drawBitmap");
@@ -181,7 +198,7 @@ void drawBitmap(Bitmap& dst, const Bitmap& src, const DrawOptions& o)
 
     // Whole-pixel moves, flips and quarter turns: every centre lands on a source centre, so
     // pixels are copied exactly whatever the smoothing.
-    if (isUnit(m.m11()) && isUnit(m.m12()) && isUnit(m.m21()) && isUnit(m.m22()) && isWhole(m.dx())
+    if (shortcuts && isUnit(m.m11()) && isUnit(m.m12()) && isUnit(m.m21()) && isUnit(m.m22()) && isWhole(m.dx())
         && isWhole(m.dy()) && std::abs(m.m11() * m.m22() - m.m12() * m.m21()) == 1) {
         // The area is the source's own image under a whole-pixel map, so every centre in it lands
         // inside the source; moving one pixel right or down in dst moves by a fixed step in src.
@@ -238,9 +255,9 @@ void drawBitmap(Bitmap& dst, const Bitmap& src, const DrawOptions& o)
     }
 
     // Scaled and moved without turning: source positions are worked out once per column and row.
-    if (m.m12() == 0 && m.m21() == 0 && m.m11() > 0 && m.m22() > 0) {
-        const Axis ax = axisOf(area.left(), area.width(), m.m11(), m.dx(), W, kx);
-        const Axis ay = axisOf(area.top(), area.height(), m.m22(), m.dy(), H, ky);
+    if (shortcuts && m.m12() == 0 && m.m21() == 0 && m.m11() > 0 && m.m22() > 0) {
+        const Axis ax = axisOf(area.left(), area.width(), inv.m11(), inv.dx(), W, kx);
+        const Axis ay = axisOf(area.top(), area.height(), inv.m22(), inv.dy(), H, ky);
         const int SW = sample->width();
         std::vector<signed char> opaqueRows(std::size_t(sample->height()), -1);
         auto opaque = [&](int r) {
@@ -261,22 +278,16 @@ void drawBitmap(Bitmap& dst, const Bitmap& src, const DrawOptions& o)
                 for (int i = 0; i < area.width(); ++i)
                     row[std::size_t(i)] = ax.inside[std::size_t(i)] ? sr[ax.near[std::size_t(i)]] : 0;
             } else {
-                const int r0 = ay.i0[std::size_t(j)], r1 = ay.i1[std::size_t(j)];
-                const std::uint32_t wy = ay.w1[std::size_t(j)];
-                const std::uint32_t* s0 = sample->row(r0);
-                const std::uint32_t* s1 = sample->row(r1);
-                if (opaque(r0) && opaque(r1)) {
-                    for (int i = 0; i < area.width(); ++i) {
-                        const int c0 = ax.i0[std::size_t(i)], c1 = ax.i1[std::size_t(i)];
-                        const std::uint32_t p = bilinearOpaque(s0[c0], s0[c1], s1[c0], s1[c1], ax.w1[std::size_t(i)], wy);
-                        row[std::size_t(i)] = ax.inside[std::size_t(i)] ? p : 0;
-                    }
-                } else {
-                    for (int i = 0; i < area.width(); ++i) {
-                        const double sx = (area.left() + i + 0.5 - m.dx()) / m.m11();
-                        const double sy = (y + 0.5 - m.dy()) / m.m22();
-                        row[std::size_t(i)] = ax.inside[std::size_t(i)] ? bilinear(*sample, sx / kx, sy / ky) : 0;
-                    }
+                const Tap& ty = ay.tap[std::size_t(j)];
+                const std::uint32_t* s0 = sample->row(ty.i0);
+                const std::uint32_t* s1 = sample->row(ty.i1);
+                const bool both = opaque(ty.i0) && opaque(ty.i1);
+                for (int i = 0; i < area.width(); ++i) {
+                    const Tap& tx = ax.tap[std::size_t(i)];
+                    const std::uint32_t p = both
+                        ? bilinearOpaque(s0[tx.i0], s0[tx.i1], s1[tx.i0], s1[tx.i1], tx.w1, ty.w1)
+                        : bilinearAny(s0[tx.i0], s0[tx.i1], s1[tx.i0], s1[tx.i1], tx.w1, ty.w1);
+                    row[std::size_t(i)] = ax.inside[std::size_t(i)] ? p : 0;
                 }
             }
             finish(y);
@@ -285,18 +296,31 @@ void drawBitmap(Bitmap& dst, const Bitmap& src, const DrawOptions& o)
     }
 
     // Any other matrix: each centre mapped back on its own.
-    const double stepU = inv.m11(), stepV = inv.m12();
+    const int SW = sample->width(), SH = sample->height();
     for (int y = area.top(); y <= area.bottom(); ++y) {
-        const QPointF s0 = inv.map(QPointF(area.left() + 0.5, y + 0.5));
         for (int i = 0; i < area.width(); ++i) {
-            const double sx = s0.x() + i * stepU, sy = s0.y() + i * stepV;
+            const QPointF at = inv.map(QPointF(area.left() + i + 0.5, y + 0.5));
+            const double sx = at.x(), sy = at.y();
             std::uint32_t p = 0;
             if (sx >= 0 && sx < W && sy >= 0 && sy < H)
-                p = o.smoothing ? bilinear(*sample, sx / kx, sy / ky) : src.row(int(sy))[int(sx)];
+                p = o.smoothing ? bilinearAt(*sample, tapOf(sx, kx, SW), tapOf(sy, ky, SH))
+                                : src.row(int(sy))[int(sx)];
             row[std::size_t(i)] = p;
         }
         finish(y);
     }
+}
+
+} // namespace
+
+void drawBitmap(Bitmap& dst, const Bitmap& src, const DrawOptions& options)
+{
+    drawImpl(dst, src, options, true);
+}
+
+void drawBitmapPerPixel(Bitmap& dst, const Bitmap& src, const DrawOptions& options)
+{
+    drawImpl(dst, src, options, false);
 }
 
 void copyPixels(Bitmap& dst, const Bitmap& src, const QRect& from, int x, int y)

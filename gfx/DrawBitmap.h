@@ -30,6 +30,11 @@ struct DrawOptions {
 // A matrix that cannot be inverted draws nothing.
 void drawBitmap(Bitmap& dst, const Bitmap& src, const DrawOptions& options = {});
 
+// The same draw with every destination pixel mapped back through the matrix on its own, none of
+// drawBitmap's shortcuts for moves, turns and axis-aligned scales. Slow: the reference those
+// shortcuts are checked against.
+void drawBitmapPerPixel(Bitmap& dst, const Bitmap& src, const DrawOptions& options = {});
+
 // Copies the rectangle `from` of src one to one to (x, y) of dst, replacing the pixels (no
 // blending), clipped to both bitmaps. Alpha is forced to 255 where dst has none.
 void copyPixels(Bitmap& dst, const Bitmap& src, const QRect& from, int x, int y);

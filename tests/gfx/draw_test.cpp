@@ -57,6 +57,52 @@ TEST(DrawBitmap, IdentityMovesAndQuarterTurnsCopyExactly)
     }
 }
 
+// The shortcuts for moves, turns and axis-aligned scales give exactly what mapping every pixel
+// on its own gives.
+TEST(DrawBitmap, ShortcutsMatchThePerPixelDraw)
+{
+    Bitmap opaque(13, 9, false, 0);
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 13; ++x)
+            opaque.setPixel(x, y, argb(255, (x * 53 + y * 17) % 256, (x * 11 + y * 71) % 256, (x * y * 29) % 256));
+    const Bitmap partly = numbered(13, 9);
+    struct Case {
+        const char* what;
+        QTransform matrix;
+    } cases[] = {
+        {"identity", {}},
+        {"whole move", QTransform::fromTranslate(3, -2)},
+        {"fractional move", QTransform::fromTranslate(1.25, 0.5)},
+        {"clockwise turn", QTransform(0, 1, -1, 0, 9, 0)},
+        {"counter-clockwise turn", QTransform(0, -1, 1, 0, 0, 13)},
+        {"flip", QTransform(-1, 0, 0, 1, 13, 0)},
+        {"scale 0.8", QTransform::fromScale(0.8, 0.8)},
+        {"scale 0.4", QTransform::fromScale(0.4, 0.4)},
+        {"scale 1.7 moved", QTransform(1.7, 0, 0, 1.7, 0.3, -1.1)},
+        {"stretch", QTransform::fromScale(0.75, 1.3)},
+    };
+    for (const Case& c : cases)
+        for (const Bitmap* src : {static_cast<const Bitmap*>(&opaque), &partly})
+            for (bool smooth : {false, true})
+                for (bool lowerOpaque : {false, true}) {
+                    DrawOptions o = withMatrix(c.matrix, smooth);
+                    o.opacity = 0.7;
+                    o.blendMode = BlendMode::Overlay;
+                    o.colorTransform.greenMultiplier = 0.9;
+                    o.colorTransform.blueOffset = 12;
+                    for (bool plain : {true, false}) {
+                        const DrawOptions& used = plain ? withMatrix(c.matrix, smooth) : o;
+                        Bitmap fast(15, 15, !lowerOpaque, 0x40506070);
+                        Bitmap reference = fast.clone();
+                        drawBitmap(fast, *src, used);
+                        drawBitmapPerPixel(reference, *src, used);
+                        ASSERT_TRUE(fast == reference)
+                            << c.what << (src == &opaque ? ", opaque" : ", with alpha") << ", smoothing " << smooth
+                            << ", lower opaque " << lowerOpaque << (plain ? ", plain" : ", blended");
+                    }
+                }
+}
+
 TEST(DrawBitmap, NearestAndSmoothedScaling)
 {
     Bitmap src(2, 1, true, 0);
