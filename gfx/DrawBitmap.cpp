@@ -23,14 +23,16 @@ Bitmap areaReduce(const Bitmap& src, int kx, int ky)
         const int y0 = by * ky, y1 = std::min(H, y0 + ky);
         for (int y = y0; y < y1; ++y) {
             const std::uint32_t* row = src.row(y);
-            for (int x = 0; x < W; ++x) {
-                const std::uint32_t p = row[x];
-                const std::int64_t a = p >> 24;
-                std::int64_t* s = &acc[std::size_t(x / kx) * 4];
-                s[0] += a;
-                s[1] += a * ((p >> 16) & 0xFF);
-                s[2] += a * ((p >> 8) & 0xFF);
-                s[3] += a * (p & 0xFF);
+            for (int bx = 0, x = 0; bx < w; ++bx) {
+                std::int64_t* s = &acc[std::size_t(bx) * 4];
+                for (const int end = std::min(W, x + kx); x < end; ++x) {
+                    const std::uint32_t p = row[x];
+                    const std::int64_t a = p >> 24;
+                    s[0] += a;
+                    s[1] += a * ((p >> 16) & 0xFF);
+                    s[2] += a * ((p >> 8) & 0xFF);
+                    s[3] += a * (p & 0xFF);
+                }
             }
         }
         std::uint32_t* out_row = out.row(by);
@@ -158,6 +160,53 @@ Axis axisOf(int from, int count, double inverseScale, double inverseOffset, int 
     return a;
 }
 
+// The bilinear weighted sum of opaque pixels taken in two steps with every product kept whole:
+// across a source row first (each lane (256 - wx) x left + wx x right, at most 65280), then
+// between two such rows. The result is exactly bilinearOpaque()'s.
+[[gnu::target_clones("avx2", "default")]]
+void acrossRow(const std::uint32_t* source, const Tap* taps, int n, std::uint16_t* lanes)
+{
+    for (int i = 0; i < n; ++i) {
+        const std::uint32_t p0 = source[taps[i].i0], p1 = source[taps[i].i1], w = taps[i].w1;
+        for (int c = 0; c < 4; ++c)
+            lanes[4 * i + c] = std::uint16_t((256 - w) * ((p0 >> (8 * c)) & 0xFF) + w * ((p1 >> (8 * c)) & 0xFF));
+    }
+}
+
+[[gnu::target_clones("avx2", "default")]]
+void betweenRows(const std::uint16_t* upper, const std::uint16_t* lower, std::uint32_t wy, int lanes, std::uint8_t* out)
+{
+    for (int i = 0; i < lanes; ++i)
+        out[i] = std::uint8_t((std::uint32_t(upper[i]) * (256 - wy) + std::uint32_t(lower[i]) * wy + 32768) >> 16);
+}
+
+// Source rows taken across for the current destination row, kept for the next one, which
+// mostly needs the same rows.
+class AcrossRows {
+public:
+    AcrossRows(const Bitmap& sample, const std::vector<Tap>& taps) : sample_(sample), taps_(taps)
+    {
+        for (auto& b : lanes_)
+            b.resize(taps.size() * 4);
+    }
+    const std::uint16_t* row(int r, int keep)
+    {
+        for (int k = 0; k < 2; ++k)
+            if (index_[k] == r)
+                return lanes_[k].data();
+        const int k = index_[0] == keep ? 1 : 0;
+        index_[k] = r;
+        acrossRow(sample_.row(r), taps_.data(), int(taps_.size()), lanes_[k].data());
+        return lanes_[k].data();
+    }
+
+private:
+    const Bitmap& sample_;
+    const std::vector<Tap>& taps_;
+    std::vector<std::uint16_t> lanes_[2];
+    int index_[2] = {-1, -1};
+};
+
 bool rowOpaque(const std::uint32_t* row, int n)
 {
     std::uint32_t all = 0xFF000000u;
@@ -260,6 +309,7 @@ void drawImpl(Bitmap& dst, const Bitmap& src, const DrawOptions& o, bool shortcu
         const Axis ay = axisOf(area.top(), area.height(), inv.m22(), inv.dy(), H, ky);
         const int SW = sample->width();
         std::vector<signed char> opaqueRows(std::size_t(sample->height()), -1);
+        AcrossRows across(*sample, ax.tap);
         auto opaque = [&](int r) {
             signed char& known = opaqueRows[std::size_t(r)];
             if (known < 0)
@@ -281,13 +331,19 @@ void drawImpl(Bitmap& dst, const Bitmap& src, const DrawOptions& o, bool shortcu
                 const Tap& ty = ay.tap[std::size_t(j)];
                 const std::uint32_t* s0 = sample->row(ty.i0);
                 const std::uint32_t* s1 = sample->row(ty.i1);
-                const bool both = opaque(ty.i0) && opaque(ty.i1);
-                for (int i = 0; i < area.width(); ++i) {
-                    const Tap& tx = ax.tap[std::size_t(i)];
-                    const std::uint32_t p = both
-                        ? bilinearOpaque(s0[tx.i0], s0[tx.i1], s1[tx.i0], s1[tx.i1], tx.w1, ty.w1)
-                        : bilinearAny(s0[tx.i0], s0[tx.i1], s1[tx.i0], s1[tx.i1], tx.w1, ty.w1);
-                    row[std::size_t(i)] = ax.inside[std::size_t(i)] ? p : 0;
+                if (opaque(ty.i0) && opaque(ty.i1)) {
+                    const std::uint16_t* upper = across.row(ty.i0, ty.i1);
+                    const std::uint16_t* lower = across.row(ty.i1, ty.i0);
+                    betweenRows(upper, lower, ty.w1, 4 * area.width(), reinterpret_cast<std::uint8_t*>(row.data()));
+                    for (int i = 0; i < area.width(); ++i)
+                        if (!ax.inside[std::size_t(i)])
+                            row[std::size_t(i)] = 0;
+                } else {
+                    for (int i = 0; i < area.width(); ++i) {
+                        const Tap& tx = ax.tap[std::size_t(i)];
+                        const std::uint32_t p = bilinearAny(s0[tx.i0], s0[tx.i1], s1[tx.i0], s1[tx.i1], tx.w1, ty.w1);
+                        row[std::size_t(i)] = ax.inside[std::size_t(i)] ? p : 0;
+                    }
                 }
             }
             finish(y);
