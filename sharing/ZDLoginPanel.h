@@ -1,10 +1,13 @@
 #pragma once
 // The gallery sign-in and registration panel; it exists for the whole run and is
-// shown and hidden in place. (Placeholder: the panel is built with the sharing services.)
+// shown and hidden in place. (Placeholder: the sign-in form is built with the sharing
+// services; until then it shows its title and a close button.)
 
 #include <QWidget>
 
 class ZandrelPad;
+class QLabel;
+class QPushButton;
 
 class ZDLoginPanel : public QWidget {
     Q_OBJECT
@@ -16,5 +19,11 @@ signals:
     void loginok();
 
 protected:
+    void changeEvent(QEvent* event) override;
     ZandrelPad* app_;
+
+private:
+    void retranslate();
+    QLabel* title_ = nullptr;
+    QPushButton* close_ = nullptr;
 };

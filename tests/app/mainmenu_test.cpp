@@ -364,7 +364,7 @@ TEST_F(TopBar, GallerySignInOpensTheSavePanelAndClosingItOpensNothing)
     scheduler.runFrame();
     scheduler.runFrame();
     ASSERT_TRUE(app->_loginPanel->isVisibleTo(app.get()));
-    emit app->_loginPanel->closeLoginPanel();
+    app->_loginPanel->findChild<QPushButton*>(QStringLiteral("close"))->click();
     scheduler.runFrame();
     EXPECT_FALSE(app->_loginPanel->isVisibleTo(app.get()));
     EXPECT_FALSE(bar->_savePanel);
