@@ -35,7 +35,10 @@ HistoryButton::HistoryButton(ZandrelPad* app, QWidget* parent)
     layout->addWidget(list_);
 
     connect(this, &QToolButton::clicked, this, [this] { openList(); });
-    connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
+    // A pick is taken on the release: closing the pop-up while the press is still being
+    // handled leaves the pop-up unable to show again.
+    connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        const int row = list_->row(item);
         if (refreshing_ || row < 0)
             return;
         closeList();
