@@ -86,6 +86,8 @@ struct RoadCase {
     FakePhotoLibraryHost::Answer fallback;
     bool fallbackUsed;
     bool saved;
+    // The bridge is there but its save call fails.
+    bool bridgeThrows = false;
 };
 
 const RoadCase kRoads[] = {
@@ -94,6 +96,7 @@ const RoadCase kRoads[] = {
     {"failing_fallback_warns", false, "err", FakePhotoLibraryHost::Answer::Error, true, false},
     {"missing_bridge_and_failing_fallback_warn", true, "", FakePhotoLibraryHost::Answer::Error, true, false},
     {"unknown_status_is_no_success", false, "done?", FakePhotoLibraryHost::Answer::Complete, false, false},
+    {"refusing_bridge_falls_back", false, "", FakePhotoLibraryHost::Answer::Complete, true, true, true},
 };
 
 class DeviceSaveRoads : public DeviceSave, public ::testing::WithParamInterface<RoadCase> {};
@@ -103,12 +106,14 @@ TEST_P(DeviceSaveRoads, EndInOneToastAndCountOnlyASave)
     const RoadCase& c = GetParam();
     if (c.bridgeMissing)
         extensions.missing.insert(bridge);
+    if (c.bridgeThrows)
+        extensions.throwing.insert(bridge + "/" + saveCall);
     photoLibrary.answer = c.fallback;
     const int countBefore = saveCount();
     const int eventsBefore = events("trackEvent");
 
     exportToDevice();
-    if (!c.bridgeMissing)
+    if (!c.bridgeMissing && !c.bridgeThrows)
         extensions.emitStatus(bridge, QLatin1String(c.status));
     scheduler.advance(400);
 
