@@ -42,33 +42,30 @@ void dropShadow(const Bitmap& src, Bitmap& dst, const DropShadowFilter& f)
     const double strength = std::max(0.0, f.strength), alpha = std::clamp(f.alpha, 0.0, 1.0);
     const std::uint32_t rgb = f.color & 0x00FFFFFFu;
     const std::uint32_t force = opaqueBits(dst);
-    std::vector<std::uint32_t> shadow(static_cast<std::size_t>(W));
+    // The shadow's alpha depends only on the blurred mask level.
+    std::uint32_t coverOf[256];
+    for (int level = 0; level < 256; ++level)
+        coverOf[level] = std::uint32_t(roundLevel(std::min(1.0, level / 255.0 * strength) * alpha * 255)) << 24;
+    std::vector<std::uint32_t> shadow(static_cast<std::size_t>(W)), mixed(static_cast<std::size_t>(W));
     for (int y = 0; y < H; ++y) {
         const std::uint8_t* m = &mask[std::size_t(y) * W];
         const std::uint32_t* in = src.row(y);
         std::uint32_t* out = dst.row(y);
-        for (int x = 0; x < W; ++x) {
-            const double cover = std::min(1.0, m[x] / 255.0 * strength) * alpha;
-            shadow[std::size_t(x)] = rgb | (std::uint32_t(roundLevel(cover * 255)) << 24);
-        }
+        for (int x = 0; x < W; ++x)
+            shadow[std::size_t(x)] = rgb | coverOf[m[x]];
         if (f.inner) {
             // Over the source, limited to it: the source's alpha stays, its colour moves toward
             // the shadow colour by the shadow's coverage.
-            for (int x = 0; x < W; ++x) {
-                const std::uint32_t p = in[x], s = shadow[std::size_t(x)];
-                const std::uint32_t over = (p & 0x00FFFFFFu) | 0xFF000000u;
-                std::uint32_t mixed = over;
-                blendRow(&mixed, &s, 1, BlendMode::Normal, 1.0, true);
-                out[x] = (mixed & 0x00FFFFFFu) | (p & 0xFF000000u) | force;
-            }
+            for (int x = 0; x < W; ++x)
+                mixed[std::size_t(x)] = in[x] | 0xFF000000u;
+            blendRow(mixed.data(), shadow.data(), W, BlendMode::Normal, 1.0, true);
+            for (int x = 0; x < W; ++x)
+                out[x] = (mixed[std::size_t(x)] & 0x00FFFFFFu) | (in[x] & 0xFF000000u) | force;
         } else {
             // Under the source: the source composited over the shadow.
-            for (int x = 0; x < W; ++x) {
-                std::uint32_t under = shadow[std::size_t(x)];
-                const std::uint32_t p = in[x];
-                blendRow(&under, &p, 1, BlendMode::Normal, 1.0, false);
-                out[x] = under | force;
-            }
+            blendRow(shadow.data(), in, W, BlendMode::Normal, 1.0, false);
+            for (int x = 0; x < W; ++x)
+                out[x] = shadow[std::size_t(x)] | force;
         }
     }
 }
