@@ -33,6 +33,13 @@ HistoryButton::HistoryButton(ZandrelPad* app, QWidget* parent)
     list_->setViewMode(QListView::ListMode);
     list_->setCursor(Qt::PointingHandCursor);
     layout->addWidget(list_);
+    popup_->setAttribute(Qt::WA_StyledBackground);
+    popup_->setStyleSheet(QStringLiteral(
+        "#historyPopup { background: #1e1e1e; border: 1px solid #555; }"
+        "QListWidget { background: #1e1e1e; color: white; border: none; outline: none; }"
+        "QListWidget::item { padding: 2px; }"
+        "QListWidget::item:hover { background: #333; }"
+        "QListWidget::item:selected { background: #00B1D1; color: white; }"));
 
     connect(this, &QToolButton::clicked, this, [this] { openList(); });
     // A pick is taken on the release: closing the pop-up while the press is still being

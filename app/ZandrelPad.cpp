@@ -117,12 +117,17 @@ void ZandrelPad::createChildren()
     applyButton = new QPushButton(applyHistory);
     applyButton->setObjectName(QStringLiteral("applyButton"));
     historyButton = new HistoryButton(this, applyHistory);
-    // Text sized with the metrics, so the buttons read the same on a doubled screen.
-    QFont buttonFont = font();
-    buttonFont.setPixelSize(int(g.actionButtonLabelFont));
+    // Dark buttons in the bar's look, their text sized with the metrics so that they read the
+    // same on a doubled screen.
+    applyHistory->setStyleSheet(
+        QStringLiteral("QPushButton, QToolButton { color: white; background: #2a2a2a;"
+                       " border: %1px solid #555; border-radius: %2px; font-size: %3px; }"
+                       "QPushButton:pressed, QToolButton:pressed { background: #00B1D1; }")
+            .arg(std::max(1, int(g.actionButtonBorderWeight)))
+            .arg(int(g.actionButtonRadius))
+            .arg(int(g.actionButtonLabelFont)));
     for (QWidget* b : {static_cast<QWidget*>(applyButton), static_cast<QWidget*>(historyButton)}) {
         b->setFixedSize(int(g.applyHistoryButtonWidth), int(g.applyHistoryButtonHeight));
-        b->setFont(buttonFont);
         group->addWidget(b);
     }
     group->addStretch();
