@@ -7,9 +7,11 @@ namespace ZdImage {
 
 BWCooler::BWCooler(const gfx::Bitmap& source)
 {
-    const gfx::Bitmap grey = BlackWhiteAs(source, 0).takeBitmapData();
-    const gfx::Bitmap cool = curved(grey, "coolerMap");
-    bitmapData_ = lay(grey, cool, gfx::BlendMode::Overlay);
+    // The grey by red drives every channel: the whole recipe is a table of the red level.
+    bitmapData_ = mapLevelsOfChannel(source, 16, [](const gfx::Bitmap& grey) {
+        const gfx::Bitmap cool = curved(grey, "coolerMap");
+        return lay(grey, cool, gfx::BlendMode::Overlay);
+    });
 }
 
 } // namespace ZdImage

@@ -7,9 +7,11 @@ namespace ZdImage {
 
 BWWarmer::BWWarmer(const gfx::Bitmap& source)
 {
-    const gfx::Bitmap grey = BlackWhiteAs(source, 0).takeBitmapData();
-    const gfx::Bitmap warm = curved(grey, "warmerMap");
-    bitmapData_ = lay(grey, warm, gfx::BlendMode::Overlay);
+    // The grey by red drives every channel: the whole recipe is a table of the red level.
+    bitmapData_ = mapLevelsOfChannel(source, 16, [](const gfx::Bitmap& grey) {
+        const gfx::Bitmap warm = curved(grey, "warmerMap");
+        return lay(grey, warm, gfx::BlendMode::Overlay);
+    });
 }
 
 } // namespace ZdImage

@@ -20,7 +20,7 @@ Chromatic::Chromatic(const gfx::Bitmap& source, std::uint32_t first, std::uint32
         ColorMatrix saturation;
         saturation.adjustSaturation(-30);
         colourMatrix(muted, saturation.toArray());
-        lit = lay(muted, light, gfx::BlendMode::Normal, 0.56);
+        lit = layOnto(std::move(muted), light, gfx::BlendMode::Normal, 0.56);
     }
     const gfx::Bitmap screened = lay(source, lit, gfx::BlendMode::Screen, 0.7);
     bitmapData_ = Vignette(screened, 20).takeBitmapData();

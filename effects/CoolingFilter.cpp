@@ -10,7 +10,9 @@ CoolingFilter::CoolingFilter(const gfx::Bitmap& source, int preset)
         bitmapData_ = unknownPreset("CoolingFilter", std::to_string(preset), source);
         return;
     }
-    bitmapData_ = lay(source, solid(source.width(), source.height(), 0x006DFF), gfx::BlendMode::Overlay, 0.5);
+    bitmapData_ = mapLevels(source, [](const gfx::Bitmap& s) {
+        return lay(s, solid(s.width(), s.height(), 0x006DFF), gfx::BlendMode::Overlay, 0.5);
+    });
 }
 
 } // namespace ZdImage

@@ -7,10 +7,13 @@ namespace ZdImage {
 
 CrossProcess::CrossProcess(const gfx::Bitmap& source, int preset, bool contrast)
 {
-    bitmapData_ = opaqueCopy(source);
-    if (contrast)
-        curve(bitmapData_, "contrast");
-    curve(bitmapData_, preset == 1 ? "crossProc" : "crossProc2");
+    bitmapData_ = mapLevels(source, [preset, contrast](const gfx::Bitmap& s) {
+        gfx::Bitmap copy = s.clone();
+        if (contrast)
+            curve(copy, "contrast");
+        curve(copy, preset == 1 ? "crossProc" : "crossProc2");
+        return copy;
+    });
 }
 
 } // namespace ZdImage

@@ -11,10 +11,9 @@ Cyanotype::Cyanotype(const gfx::Bitmap& source, int preset, bool isThumb)
         bitmapData_ = unknownPreset("Cyanotype", std::to_string(preset), source);
         return;
     }
-    const gfx::Bitmap paper =
-        textureFit(isThumb ? "cyanotype_thumb.jpg" : "cyanotype.jpg", source.width(), source.height());
     const gfx::Bitmap grey = BlackWhiteAs(source, 2).takeBitmapData();
-    bitmapData_ = lay(paper, grey, gfx::BlendMode::HardLight);
+    bitmapData_ = layOnto(textureFit(isThumb ? "cyanotype_thumb.jpg" : "cyanotype.jpg", source.width(), source.height()),
+                          grey, gfx::BlendMode::HardLight);
 }
 
 } // namespace ZdImage

@@ -8,11 +8,11 @@ namespace ZdImage {
 
 GlowingBW::GlowingBW(const gfx::Bitmap& source)
 {
-    const gfx::Bitmap grey = BlackWhiteAs(source, 0).takeBitmapData();
+    gfx::Bitmap grey = BlackWhiteAs(source, 0).takeBitmapData();
     gfx::Bitmap glow = grey.clone();
     const double size = source.width() / 10.0;
     BlurImage(glow, 3, size, size);
-    bitmapData_ = lay(grey, glow, gfx::BlendMode::Overlay);
+    bitmapData_ = layOnto(std::move(grey), glow, gfx::BlendMode::Overlay);
 }
 
 } // namespace ZdImage

@@ -19,19 +19,18 @@ void Grungy::preset_1(const gfx::Bitmap& source)
 {
     gfx::Bitmap grimy;
     {
-        const gfx::Bitmap grunge =
-            textureFit(isThumb ? "grunge1_thumb.jpg" : "grunge1.jpg", source.width(), source.height());
-        grimy = lay(grunge, source, gfx::BlendMode::HardLight);
+        grimy = layOnto(textureFit(isThumb ? "grunge1_thumb.jpg" : "grunge1.jpg", source.width(), source.height()),
+                        source, gfx::BlendMode::HardLight);
     }
     const gfx::Bitmap ink = AdjustableThreshold(source, 0.4 * 255, 0.5 * 255).takeBitmapData();
-    bitmapData_ = lay(grimy, ink, gfx::BlendMode::Multiply);
+    bitmapData_ = layOnto(std::move(grimy), ink, gfx::BlendMode::Multiply);
 }
 
 void Grungy::preset_2(const gfx::Bitmap& source)
 {
     const gfx::Bitmap grunge = textureFit(isThumb ? "grunge6_thumb.jpg" : "grunge6.jpg", source.width(), source.height());
-    const gfx::Bitmap ink = AdjustableThreshold(source, 0.22 * 255, 0.62 * 255).takeBitmapData();
-    bitmapData_ = lay(ink, grunge, gfx::BlendMode::Overlay);
+    bitmapData_ = layOnto(AdjustableThreshold(source, 0.22 * 255, 0.62 * 255).takeBitmapData(), grunge,
+                          gfx::BlendMode::Overlay);
 }
 
 } // namespace ZdImage

@@ -41,7 +41,7 @@ HolgaArt::HolgaArt(const gfx::Bitmap& source, int preset, bool)
         const gfx::Bitmap b = channelMix(source, 0, 16);
         right = OffsetHor(b, w * 20 / 800).takeBitmapData();
     }
-    bitmapData_ = lay(right, left, gfx::BlendMode::HardLight);
+    bitmapData_ = layOnto(std::move(right), left, gfx::BlendMode::HardLight);
 }
 
 } // namespace ZdImage

@@ -11,8 +11,10 @@ Instant::Instant(const gfx::Bitmap& source, std::uint32_t colour, int preset)
         bitmapData_ = unknownPreset("Instant", std::to_string(preset), source);
         return;
     }
-    const gfx::Bitmap hard = lay(source, source, gfx::BlendMode::HardLight);
-    bitmapData_ = Exclusion(hard, solid(source.width(), source.height(), colour)).takeBitmapData();
+    bitmapData_ = mapLevels(source, [colour](const gfx::Bitmap& s) {
+        const gfx::Bitmap hard = lay(s, s, gfx::BlendMode::HardLight);
+        return Exclusion(hard, solid(s.width(), s.height(), colour)).takeBitmapData();
+    });
 }
 
 } // namespace ZdImage

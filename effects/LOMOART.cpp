@@ -16,8 +16,11 @@ LOMOART::LOMOART(const gfx::Bitmap& source, int preset, bool thumb) : isThumb(th
 
 void LOMOART::preset_1(const gfx::Bitmap& source)
 {
-    gfx::Bitmap toned = curved(source, "redCurves");
-    curve(toned, "greenCurves");
+    const gfx::Bitmap toned = mapLevels(source, [](const gfx::Bitmap& s) {
+        gfx::Bitmap c = curved(s, "redCurves");
+        curve(c, "greenCurves");
+        return c;
+    });
     bitmapData_ = Vignette(toned, 30).takeBitmapData();
 }
 

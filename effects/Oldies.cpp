@@ -44,9 +44,8 @@ void Oldies::preset_1(const gfx::Bitmap& source)
     const int w = source.width(), h = source.height();
     gfx::Bitmap printed;
     {
-        const gfx::Bitmap paper = textureFit(texture("oldies1.jpg", "oldies1_thumb.jpg"), w, h);
         const gfx::Bitmap ink = AdjustableThreshold(source, 0.34 * 255, 0.74 * 255).takeBitmapData();
-        printed = lay(paper, ink, gfx::BlendMode::Multiply);
+        printed = layOnto(textureFit(texture("oldies1.jpg", "oldies1_thumb.jpg"), w, h), ink, gfx::BlendMode::Multiply);
     }
     bitmapData_ = ZandrelDropShadowFilter(printed, w / 10.0, w / 10.0, 0x000000, true, 10, 1.5, 2).takeBitmapData();
 }
@@ -62,8 +61,8 @@ void Oldies::preset_2(const gfx::Bitmap& source)
         detail = EnhanceDetail2(grey, 1, 1.4).takeBitmapData();
     }
     BlurImage(detail, 3, 1, 1);
-    const gfx::Bitmap paper = textureFit(texture("oldies6.jpg", "oldies6_thumb.jpg"), source.width(), source.height());
-    bitmapData_ = lay(paper, detail, gfx::BlendMode::HardLight);
+    bitmapData_ = layOnto(textureFit(texture("oldies6.jpg", "oldies6_thumb.jpg"), source.width(), source.height()),
+                          detail, gfx::BlendMode::HardLight);
 }
 
 void Oldies::preset_3(const gfx::Bitmap& source)
@@ -74,8 +73,8 @@ void Oldies::preset_3(const gfx::Bitmap& source)
         tinted = DuoTone2(ink, 0xECAE68, 0x000000).takeBitmapData();
     }
     BlurImage(tinted, 0.3, 0.3, 3);
-    const gfx::Bitmap paper = textureFit(texture("oldies7.jpg", "oldies7_thumb.jpg"), source.width(), source.height());
-    bitmapData_ = lay(paper, tinted, gfx::BlendMode::HardLight);
+    bitmapData_ = layOnto(textureFit(texture("oldies7.jpg", "oldies7_thumb.jpg"), source.width(), source.height()),
+                          tinted, gfx::BlendMode::HardLight);
 }
 
 void Oldies::preset_4(const gfx::Bitmap& source)
@@ -91,22 +90,29 @@ void Oldies::preset_5(const gfx::Bitmap& source)
     {
         gfx::Bitmap muted = opaqueCopy(source);
         colourMatrix(muted, saturation(-35));
-        curve(muted, "levels1Map");
-        faded = LevelToBmp(muted, 30, 0, 0).takeBitmapData();
+        faded = std::move(muted);
     }
-    curve(faded, "contrast2");
+    mapLevelsInPlace(faded, [](const gfx::Bitmap& s) {
+        const gfx::Bitmap levelled = curved(s, "levels1Map");
+        gfx::Bitmap lifted = LevelToBmp(levelled, 30, 0, 0).takeBitmapData();
+        curve(lifted, "contrast2");
+        return lifted;
+    });
     colourMatrix(faded, saturation(-17));
     const gfx::Bitmap paper = textureFit(texture("oldies5.jpg", "oldies5_thumb.jpg"), source.width(), source.height());
-    bitmapData_ = lay(faded, paper, gfx::BlendMode::Multiply);
+    bitmapData_ = layOnto(std::move(faded), paper, gfx::BlendMode::Multiply);
 }
 
 void Oldies::preset_6(const gfx::Bitmap& source)
 {
     gfx::Bitmap dark = DuoTone2(source, 0xFFFFFF, 0x281C02).takeBitmapData();
-    curve(dark, "darkerMap");
-    curve(dark, "contrastHigh");
+    mapLevelsInPlace(dark, [](const gfx::Bitmap& s) {
+        gfx::Bitmap c = curved(s, "darkerMap");
+        curve(c, "contrastHigh");
+        return c;
+    });
     const gfx::Bitmap paper = textureFit(texture("oldies6.jpg", "oldies6_thumb.jpg"), source.width(), source.height());
-    bitmapData_ = lay(dark, paper, gfx::BlendMode::Overlay, 0.65);
+    bitmapData_ = layOnto(std::move(dark), paper, gfx::BlendMode::Overlay, 0.65);
 }
 
 void Oldies::preset_7(const gfx::Bitmap& source)
@@ -114,14 +120,13 @@ void Oldies::preset_7(const gfx::Bitmap& source)
     gfx::Bitmap toned = DuoTone2(source, 0xFFFFFF, 0x0B0802).takeBitmapData();
     curve(toned, "contrast");
     const gfx::Bitmap paper = textureFit(texture("oldies7.jpg", "oldies7_thumb.jpg"), source.width(), source.height());
-    bitmapData_ = lay(toned, paper, gfx::BlendMode::Overlay);
+    bitmapData_ = layOnto(std::move(toned), paper, gfx::BlendMode::Overlay);
 }
 
 void Oldies::preset_8(const gfx::Bitmap& source)
 {
-    const gfx::Bitmap contrasty = curved(source, "contrast");
     const gfx::Bitmap paper = textureFit(texture("oldies8.jpg", "oldies8_thumb.jpg"), source.width(), source.height());
-    bitmapData_ = lay(contrasty, paper, gfx::BlendMode::Multiply);
+    bitmapData_ = layOnto(curved(source, "contrast"), paper, gfx::BlendMode::Multiply);
 }
 
 } // namespace ZdImage

@@ -25,11 +25,11 @@ void PINHOLE::preset_2(const gfx::Bitmap& source, bool isThumb)
         gfx::Bitmap grey = BlackWhiteAs(source, 3).takeBitmapData();
         BlurImage(grey, 3, 1.5, 1.5);
         const gfx::Bitmap toned = Sigmoid(grey, 0.3, 0.75).takeBitmapData();
-        const gfx::Bitmap lifted = lay(grey, toned, gfx::BlendMode::Screen);
+        const gfx::Bitmap lifted = layOnto(std::move(grey), toned, gfx::BlendMode::Screen);
         shaded = ZandrelDropShadowFilter(lifted, w / 10.0, w / 10.0, 0x000000, true, 10, 1.5).takeBitmapData();
     }
-    const gfx::Bitmap paper = textureFit(isThumb ? "pinhole_thumb.jpg" : "pinhole.jpg", w, h);
-    bitmapData_ = lay(paper, shaded, gfx::BlendMode::HardLight);
+    bitmapData_ = layOnto(textureFit(isThumb ? "pinhole_thumb.jpg" : "pinhole.jpg", w, h), shaded,
+                          gfx::BlendMode::HardLight);
 }
 
 } // namespace ZdImage

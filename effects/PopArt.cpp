@@ -126,12 +126,12 @@ void PopArt::preset_4(const gfx::Bitmap& source, std::uint32_t first, std::uint3
 {
     const gfx::Bitmap light = gradientRect(source.width(), source.height(),
                                            {{first, 0}, {middle, 128}, {last, 255}}, -std::numbers::pi / 2);
-    bitmapData_ = lay(poster(source), light, mode);
+    bitmapData_ = layOnto(poster(source), light, mode);
 }
 
 void PopArt::preset_5(const gfx::Bitmap& source)
 {
-    bitmapData_ = lay(poster(source), rainbow(source.width(), source.height()), gfx::BlendMode::Darken);
+    bitmapData_ = layOnto(poster(source), rainbow(source.width(), source.height()), gfx::BlendMode::Darken);
 }
 
 void PopArt::preset_6(const gfx::Bitmap& source)
@@ -141,7 +141,7 @@ void PopArt::preset_6(const gfx::Bitmap& source)
                                               {0x0000FF, 153}, {0x00FF00, 158}, {0x00FF00, 204}, {0xFF8A00, 208},
                                               {0xFF8A00, 255}},
                                              kDiagonal);
-    bitmapData_ = lay(poster(source), stripes, gfx::BlendMode::Overlay);
+    bitmapData_ = layOnto(poster(source), stripes, gfx::BlendMode::Overlay);
 }
 
 void PopArt::preset_7(const gfx::Bitmap& source)

@@ -1,5 +1,8 @@
 #include "effects/RecipeSteps.h"
 
+#include <array>
+#include <stdexcept>
+
 #include <QDebug>
 #include <QImage>
 #include <QString>
@@ -17,6 +20,54 @@ namespace ZdImage {
 
 gfx::Bitmap solid(int w, int h, std::uint32_t colour) { return gfx::Bitmap(w, h, false, 0xFF000000u | colour); }
 
+namespace {
+
+gfx::PaletteTables tablesOf(const ToneCurveTable& t)
+{
+    auto data = [](const ToneCurveTable::Channel& c) { return c ? c->data() : nullptr; };
+    return {data(t.r), data(t.g), data(t.b), nullptr};
+}
+
+// The 256 levels as one row of greys, 0 to 255.
+gfx::Bitmap levelRamp()
+{
+    gfx::Bitmap ramp(256, 1, false);
+    for (std::uint32_t v = 0; v < 256; ++v)
+        ramp.data()[v] = 0xFF000000u | v * 0x010101u;
+    return ramp;
+}
+
+std::array<std::uint32_t, 256> opaqueAlpha()
+{
+    std::array<std::uint32_t, 256> a;
+    a.fill(0xFF000000u);
+    return a;
+}
+
+// The per-channel tables of what the steps made of the ramp; `mask` keeps the bytes that each
+// table adds (one channel's byte, or all three when one channel drives the whole colour).
+void rampTables(const LevelSteps& steps, std::uint32_t mask0, std::uint32_t mask1, std::uint32_t mask2,
+                std::array<std::array<std::uint32_t, 256>, 3>& tables)
+{
+    const gfx::Bitmap mapped = steps(levelRamp());
+    if (mapped.width() != 256 || mapped.height() != 1)
+        throw std::logic_error("level steps must keep the size of the 256 levels");
+    const std::uint32_t masks[3] = {mask0, mask1, mask2};
+    for (int c = 0; c < 3; ++c)
+        for (std::size_t v = 0; v < 256; ++v)
+            tables[std::size_t(c)][v] = mapped.data()[v] & masks[c];
+}
+
+void mapThroughSteps(const gfx::Bitmap& source, gfx::Bitmap& out, const LevelSteps& steps)
+{
+    std::array<std::array<std::uint32_t, 256>, 3> t;
+    rampTables(steps, 0xFF0000u, 0x00FF00u, 0x0000FFu, t);
+    static const std::array<std::uint32_t, 256> alpha = opaqueAlpha();
+    gfx::paletteMap(source, out, {t[0].data(), t[1].data(), t[2].data(), alpha.data()});
+}
+
+} // namespace
+
 void curve(gfx::Bitmap& bitmap, std::string_view key)
 {
     const PaletteMapArray tables;
@@ -25,15 +76,25 @@ void curve(gfx::Bitmap& bitmap, std::string_view key)
         qDebug() << "tone curve" << QString::fromUtf8(key.data(), qsizetype(key.size())) << "does not exist";
         return;
     }
-    auto data = [](const ToneCurveTable::Channel& c) { return c ? c->data() : nullptr; };
-    gfx::paletteMap(bitmap, bitmap, {data(t->r), data(t->g), data(t->b), nullptr});
+    gfx::paletteMap(bitmap, bitmap, tablesOf(*t));
 }
 
 gfx::Bitmap curved(const gfx::Bitmap& source, std::string_view key)
 {
-    gfx::Bitmap copy = opaqueCopy(source);
-    curve(copy, key);
-    return copy;
+    if (source.transparent()) {
+        gfx::Bitmap copy = opaqueCopy(source);
+        curve(copy, key);
+        return copy;
+    }
+    const PaletteMapArray tables;
+    const ToneCurveTable* t = tables.getPaletteArray(key);
+    if (!t) {
+        qDebug() << "tone curve" << QString::fromUtf8(key.data(), qsizetype(key.size())) << "does not exist";
+        return source.clone();
+    }
+    gfx::Bitmap out(source.width(), source.height(), false);
+    gfx::paletteMap(source, out, tablesOf(*t));
+    return out;
 }
 
 void colourMatrix(gfx::Bitmap& bitmap, const std::array<double, 20>& matrix)
@@ -56,6 +117,53 @@ gfx::Bitmap lay(const gfx::Bitmap& bottom, const gfx::Bitmap& top, gfx::BlendMod
     gfx::Layer over = gfx::Layer::ofBitmap(top);
     over.opacity = opacity;
     return TwoImageBlend(under, over, bottom.width(), bottom.height(), mode).takeBitmapData();
+}
+
+gfx::Bitmap layOnto(gfx::Bitmap&& bottom, const gfx::Bitmap& top, gfx::BlendMode mode, double opacity)
+{
+    if (bottom.transparent())
+        return lay(bottom, top, mode, opacity);
+    gfx::Bitmap out = std::move(bottom);
+    gfx::blend(out, top, mode, opacity);
+    return out;
+}
+
+gfx::Bitmap mapLevels(const gfx::Bitmap& source, const LevelSteps& steps)
+{
+    // A transparent picture laid over itself blends by its own alpha too, which no table of
+    // levels can tell; such a picture takes the steps at its own size.
+    if (source.transparent())
+        return steps(source);
+    gfx::Bitmap out(source.width(), source.height(), false);
+    mapThroughSteps(source, out, steps);
+    return out;
+}
+
+void mapLevelsInPlace(gfx::Bitmap& bitmap, const LevelSteps& steps)
+{
+    if (bitmap.transparent())
+        bitmap = steps(bitmap);
+    else
+        mapThroughSteps(bitmap, bitmap, steps);
+}
+
+gfx::Bitmap mapLevelsOfChannel(const gfx::Bitmap& source, int shift, const LevelSteps& steps)
+{
+    // A channel copied into grey ignores the source's alpha, so the map reads the raw channel.
+    std::array<std::array<std::uint32_t, 256>, 3> t;
+    rampTables(steps, 0xFFFFFFu, 0xFFFFFFu, 0xFFFFFFu, t);
+    static const std::array<std::uint32_t, 256> none{}, alpha = opaqueAlpha();
+    const std::uint32_t* driver = t[0].data();
+    gfx::PaletteTables tables{none.data(), none.data(), none.data(), alpha.data()};
+    if (shift == 16)
+        tables.red = driver;
+    else if (shift == 8)
+        tables.green = driver;
+    else
+        tables.blue = driver;
+    gfx::Bitmap out(source.width(), source.height(), false);
+    gfx::paletteMap(source, out, tables);
+    return out;
 }
 
 gfx::Bitmap stack(int w, int h, std::initializer_list<Ply> plies)

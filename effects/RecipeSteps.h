@@ -4,6 +4,7 @@
 // the short chain it is.
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,22 @@ void colourMatrix(gfx::Bitmap& bitmap, const std::array<double, 20>& matrix);
 // (TwoImageBlend); the bottom is drawn at bottomOpacity.
 gfx::Bitmap lay(const gfx::Bitmap& bottom, const gfx::Bitmap& top, gfx::BlendMode mode, double opacity = 1,
                 double bottomOpacity = 1);
+
+// The same on a bottom that the recipe no longer needs: an opaque bottom takes the top in place,
+// which gives the very same picture without first copying the bottom onto white.
+gfx::Bitmap layOnto(gfx::Bitmap&& bottom, const gfx::Bitmap& top, gfx::BlendMode mode, double opacity = 1);
+
+// Steps that change every channel level on its own, the same way at every pixel (tone curves,
+// blends with a flat colour or with the picture itself, level offsets), so that the result is a
+// table of the 256 levels per channel. The steps run once on those 256 levels and the picture is
+// mapped through what they gave in a single pass: the same picture as running them at full size.
+// A step that looks at neighbours or mixes channels must not be part of such a chain.
+using LevelSteps = std::function<gfx::Bitmap(const gfx::Bitmap& levels)>;
+gfx::Bitmap mapLevels(const gfx::Bitmap& source, const LevelSteps& steps);
+void mapLevelsInPlace(gfx::Bitmap& bitmap, const LevelSteps& steps);
+// The same for steps that start from one channel copied into all three (a grey by red, shift 16;
+// by blue, shift 0): every output channel follows from that one channel of the source.
+gfx::Bitmap mapLevelsOfChannel(const gfx::Bitmap& source, int shift, const LevelSteps& steps);
 
 // Layers of one size composited bottom to top on a new opaque white bitmap of that size.
 struct Ply {

@@ -9,8 +9,7 @@ namespace ZdImage {
 Retro::Retro(const gfx::Bitmap& source)
 {
     const gfx::Bitmap sepia = Sepia(source).takeBitmapData();
-    const gfx::Bitmap crossed = CrossProcess(source, 1, false).takeBitmapData();
-    bitmapData_ = lay(crossed, sepia, gfx::BlendMode::Overlay);
+    bitmapData_ = layOnto(CrossProcess(source, 1, false).takeBitmapData(), sepia, gfx::BlendMode::Overlay);
 }
 
 } // namespace ZdImage

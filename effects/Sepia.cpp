@@ -7,8 +7,10 @@ namespace ZdImage {
 
 Sepia::Sepia(const gfx::Bitmap& source, std::uint32_t colour)
 {
-    const gfx::Bitmap grey = BlackWhiteAs(source, 3).takeBitmapData();
-    bitmapData_ = lay(grey, solid(source.width(), source.height(), colour), gfx::BlendMode::Overlay, 0.85);
+    bitmapData_ = BlackWhiteAs(source, 3).takeBitmapData();
+    mapLevelsInPlace(bitmapData_, [colour](const gfx::Bitmap& grey) {
+        return lay(grey, solid(grey.width(), grey.height(), colour), gfx::BlendMode::Overlay, 0.85);
+    });
 }
 
 } // namespace ZdImage

@@ -18,10 +18,9 @@ Silver::Silver(const gfx::Bitmap& source, int preset)
         return;
     }
     if (preset == 2) {
-        const gfx::Bitmap duo = DuoTone(source, 0xEEEEEE, 0x30828C).takeBitmapData();
         const gfx::Bitmap shade = gradientRect(source.width(), source.height(),
                                                {{0x30828C, 0}, {0x383A37, 128}, {0x000000, 255}}, -std::numbers::pi / 2);
-        bitmapData_ = lay(duo, shade, gfx::BlendMode::Overlay, 0.56);
+        bitmapData_ = layOnto(DuoTone(source, 0xEEEEEE, 0x30828C).takeBitmapData(), shade, gfx::BlendMode::Overlay, 0.56);
         return;
     }
     bitmapData_ = unknownPreset("Silver", std::to_string(preset), source);

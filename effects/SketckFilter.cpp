@@ -26,7 +26,7 @@ SketckFilter::SketckFilter(const gfx::Bitmap& source)
         const gfx::Bitmap grey = colourMatrixed(source, grayMatrix);
         gfx::Bitmap blurred = opaqueCopy(source);
         BlurImage(blurred, 3, 10, 10);
-        drawn = lay(blurred, grey, gfx::BlendMode::Subtract);
+        drawn = layOnto(std::move(blurred), grey, gfx::BlendMode::Subtract);
     }
     colourMatrix(drawn, invertMatrix);
     gfx::paletteMap(drawn, drawn, {curvesSketchR.data(), curvesSketchG.data(), curvesSketchB.data(), nullptr});

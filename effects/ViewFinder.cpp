@@ -44,7 +44,7 @@ ViewFinder::ViewFinder(const gfx::Bitmap& source, std::string_view preset, gfx::
     if (p->vignette)
         base = Vignette(base, 20).takeBitmapData();
     const gfx::Bitmap frame = textureFit(isThumb ? p->thumbTexture : p->texture, source.width(), source.height());
-    bitmapData_ = lay(base, frame, mode, opacity);
+    bitmapData_ = layOnto(std::move(base), frame, mode, opacity);
 }
 
 } // namespace ZdImage

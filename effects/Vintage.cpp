@@ -9,7 +9,6 @@ namespace ZdImage {
 
 Vintage::Vintage(const gfx::Bitmap& source, std::uint32_t lightColour, std::uint32_t darkColour, int preset)
 {
-    const int w = source.width(), h = source.height();
     if (preset == 1) {
         gfx::Bitmap tinted;
         {
@@ -21,13 +20,16 @@ Vintage::Vintage(const gfx::Bitmap& source, std::uint32_t lightColour, std::uint
         return;
     }
     if (preset == 2) {
-        const gfx::Bitmap contrasty = curved(source, "contrast");
-        const gfx::Bitmap lilac = solid(w, h, 0x6C4586), purple = solid(w, h, 0x520C82);
-        bitmapData_ = stack(w, h,
-                            {{&contrasty},
-                             {&source, gfx::BlendMode::Screen},
-                             {&lilac, gfx::BlendMode::Lighten, 0.73},
-                             {&purple, gfx::BlendMode::Overlay, 0.6}});
+        bitmapData_ = mapLevels(source, [](const gfx::Bitmap& s) {
+            const int w = s.width(), h = s.height();
+            const gfx::Bitmap contrasty = curved(s, "contrast");
+            const gfx::Bitmap lilac = solid(w, h, 0x6C4586), purple = solid(w, h, 0x520C82);
+            return stack(w, h,
+                         {{&contrasty},
+                          {&s, gfx::BlendMode::Screen},
+                          {&lilac, gfx::BlendMode::Lighten, 0.73},
+                          {&purple, gfx::BlendMode::Overlay, 0.6}});
+        });
         return;
     }
     bitmapData_ = unknownPreset("Vintage", std::to_string(preset), source);

@@ -6,7 +6,9 @@ namespace ZdImage {
 
 VioletFilter::VioletFilter(const gfx::Bitmap& source)
 {
-    bitmapData_ = lay(source, solid(source.width(), source.height(), 0x9B1DEA), gfx::BlendMode::Overlay, 0.5);
+    bitmapData_ = mapLevels(source, [](const gfx::Bitmap& s) {
+        return lay(s, solid(s.width(), s.height(), 0x9B1DEA), gfx::BlendMode::Overlay, 0.5);
+    });
 }
 
 } // namespace ZdImage

@@ -6,7 +6,9 @@ namespace ZdImage {
 
 WarmingFilter::WarmingFilter(const gfx::Bitmap& source)
 {
-    bitmapData_ = lay(source, solid(source.width(), source.height(), 0xEC8A00), gfx::BlendMode::Overlay, 0.5);
+    bitmapData_ = mapLevels(source, [](const gfx::Bitmap& s) {
+        return lay(s, solid(s.width(), s.height(), 0xEC8A00), gfx::BlendMode::Overlay, 0.5);
+    });
 }
 
 } // namespace ZdImage

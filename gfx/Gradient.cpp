@@ -52,10 +52,22 @@ void fillGradient(Bitmap& dst, const Gradient& g, const QRect& box)
         return;
     const std::uint32_t force = opaqueBits(dst);
     const double w = box.width(), h = box.height();
+    // The angle's cosine and sine once, not per pixel; the position is the same expression.
+    const double ca = std::cos(g.angle), sa = std::sin(g.angle);
+    const bool linear = g.type == Gradient::Type::Linear;
     for (int y = r.top(); y <= r.bottom(); ++y) {
         std::uint32_t* out = dst.row(y);
-        for (int x = r.left(); x <= r.right(); ++x)
-            out[x] = gradientColor(g.stops, gradientPosition(g, x - box.x(), y - box.y(), w, h)) | force;
+        const double yt = sa * (double(y - box.y()) - h / 2) / h;
+        for (int x = r.left(); x <= r.right(); ++x) {
+            double t;
+            if (linear) {
+                t = 0.5 + ca * (double(x - box.x()) - w / 2) / w + yt;
+                t = std::isnan(t) ? 0 : std::clamp(t, 0.0, 1.0);
+            } else {
+                t = gradientPosition(g, x - box.x(), y - box.y(), w, h);
+            }
+            out[x] = gradientColor(g.stops, t) | force;
+        }
     }
 }
 

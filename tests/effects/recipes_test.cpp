@@ -20,10 +20,13 @@
 #include "effects/ViewFinder.h"
 #include "effects/Vintage.h"
 #include "effects/PaletteMapArray.h"
+#include "imaging/BlackWhiteAs.h"
+#include "imaging/BlurImage.h"
 #include "imaging/DuoTone2.h"
 #include "imaging/EnhanceDetail2.h"
 #include "imaging/Vignette.h"
 #include "imaging/ZandrelDropShadowFilter.h"
+#include "gfx/PixelMath.h"
 #include "tests/support/DebugMessages.h"
 #include "tests/support/Pixels.h"
 
@@ -120,6 +123,35 @@ TEST(TiltShift, SharpMiddleBlurredCornersSameSize)
     EXPECT_EQ(out.pixel(170, 110), src.pixel(170, 110));
     // 2.1-pixel boxes average the checkerboard towards grey in the corners.
     EXPECT_NE(out.pixel(0, 0), src.pixel(0, 0));
+}
+
+TEST(TiltShift, EveryPixelIsTheMixOfItsOwnSharpness)
+{
+    // The picture against a plain pixel-by-pixel mix by `sharpness`, for ovals that are moved,
+    // small, empty or wider than the picture.
+    const TiltShiftOptions options[] = {{128, 4, 0, 0}, {60, 2, 50, -30}, {200, 1, -100, 100}, {230, 1, 0, 0}, {-10, 1, 0, 0}};
+    const std::pair<int, int> sizes[] = {{61, 43}, {200, 7}, {7, 200}, {1, 1}};
+    for (const auto& o : options)
+        for (auto [w, h] : sizes) {
+            gfx::Bitmap src(w, h, false);
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    src.setPixel(x, y, gfx::argb(255, (x * 37) % 256, (y * 53) % 256, ((x + y) * 11) % 256));
+            gfx::Bitmap expected = src.clone();
+            BlurImage(expected, o.blur_amount, w * 0.007, w * 0.007);
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    // The sharpness is the mask's alpha, held as a level.
+                    const double a = gfx::roundLevel(TiltShift::sharpness(o, x, y, w, h) * 255) / 255.0;
+                    const std::uint32_t p = src.pixel(x, y), q = expected.pixel(x, y);
+                    auto mix = [a](int sl, int bl) { return gfx::roundLevel(bl + (sl - bl) * a); };
+                    if (a > 0)
+                        expected.setPixel(x, y, gfx::argb(255, mix(gfx::redOf(p), gfx::redOf(q)),
+                                                          mix(gfx::greenOf(p), gfx::greenOf(q)),
+                                                          mix(gfx::blueOf(p), gfx::blueOf(q))));
+                }
+            EXPECT_EQ(TiltShift(src, o, 2).bitmapData(), expected) << o.size << " " << w << "x" << h;
+        }
 }
 
 TEST(Instant, BlackAndWhiteHardLight)
@@ -297,6 +329,49 @@ TEST(Recipes, EveryClassSaysSoWhenItHasNoSuchPreset)
         EXPECT_EQ(out, src) << c.name;
         EXPECT_TRUE(log.contains(QString::fromUtf8(c.name))) << c.name << " says nothing";
     }
+}
+
+TEST(RecipeSteps, LevelTablesGiveThePictureOfTheStepsThemselves)
+{
+    // Every level of every channel, a half-transparent pixel and a clear one.
+    gfx::Bitmap src(64, 13, true);
+    for (int y = 0; y < 13; ++y)
+        for (int x = 0; x < 64; ++x)
+            src.setPixel(x, y, gfx::argb(255, (x * 4 + y) % 256, (x * 7 + y * 19) % 256, (255 - x * 3 - y * 5 + 512) % 256));
+    src.setPixel(3, 3, 0x80FF2040);
+    src.setPixel(4, 3, 0x00000000);
+    const LevelSteps steps = [](const gfx::Bitmap& s) {
+        gfx::Bitmap c = lay(s, s, gfx::BlendMode::HardLight);
+        curve(c, "crossProc");
+        return lay(c, ZdImage::solid(s.width(), s.height(), 0x9B1DEAu), gfx::BlendMode::Overlay, 0.5);
+    };
+    EXPECT_EQ(mapLevels(src, steps), steps(src));
+    gfx::Bitmap inPlace = src.clone();
+    mapLevelsInPlace(inPlace, steps);
+    EXPECT_EQ(inPlace, steps(src));
+    // Driven by one channel: the grey by red, whatever the pixel's alpha.
+    const gfx::Bitmap byRed = BlackWhiteAs(src, 0).takeBitmapData();
+    EXPECT_EQ(mapLevelsOfChannel(src, 16, steps), steps(byRed));
+    const gfx::Bitmap byBlue = BlackWhiteAs(src, 2).takeBitmapData();
+    EXPECT_EQ(mapLevelsOfChannel(src, 0, steps), steps(byBlue));
+}
+
+TEST(RecipeSteps, LayingOntoAnOwnedBottomIsTheSameAsLayingOverIt)
+{
+    gfx::Bitmap bottom(9, 5, false), top(9, 5, true);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 9; ++x) {
+            bottom.setPixel(x, y, gfx::argb(255, x * 28, y * 60, 200 - x * 20));
+            top.setPixel(x, y, gfx::argb(x * 30, 255 - y * 50, x * 9, 77));
+        }
+    for (gfx::BlendMode mode : {gfx::BlendMode::Normal, gfx::BlendMode::Multiply, gfx::BlendMode::HardLight,
+                                gfx::BlendMode::Overlay, gfx::BlendMode::Subtract}) {
+        const gfx::Bitmap expected = lay(bottom, top, mode, 0.65);
+        EXPECT_EQ(layOnto(bottom.clone(), top, mode, 0.65), expected) << int(mode);
+    }
+    // A transparent bottom is first laid on white, as over it.
+    gfx::Bitmap clear(9, 5, true, 0x40102030);
+    EXPECT_EQ(layOnto(clear.clone(), top, gfx::BlendMode::Screen), lay(clear, top, gfx::BlendMode::Screen));
 }
 
 TEST(Textures, AFittedTextureCoversTheWholeBoxAtAnyRatio)
