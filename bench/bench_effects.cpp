@@ -23,6 +23,9 @@ namespace {
 
 constexpr int kThumb = 140;
 const char* const kMemcpyName = "memcpy_2560x1920_reference";
+// The memcpy again after the effects: the faster of the two is the yardstick, so that a busy
+// moment at the start does not flatter the multiples.
+const char* const kMemcpyAgainName = "memcpy_2560x1920_reference_again";
 const char* const kThumbPassName = "thumbnail_pass_65_at_140";
 
 const gfx::Bitmap& fullPhoto()
@@ -33,9 +36,12 @@ const gfx::Bitmap& fullPhoto()
             std::fprintf(stderr, "bench_effects: the sample photo %s cannot be read\n", ZD_SAMPLE_PHOTO);
             std::exit(1);
         }
-        return gfx::Bitmap::fromImage(sample.convertToFormat(QImage::Format_RGB32)
-                                          .scaled(bench::kFullW, bench::kFullH, Qt::IgnoreAspectRatio,
-                                                  Qt::SmoothTransformation));
+        // An opaque photo, as the import leaves a photo it has fitted to the output size.
+        gfx::Bitmap b = gfx::Bitmap::fromImage(sample.convertToFormat(QImage::Format_RGB32)
+                                                   .scaled(bench::kFullW, bench::kFullH, Qt::IgnoreAspectRatio,
+                                                           Qt::SmoothTransformation));
+        b.setTransparent(false);
+        return b;
     }();
     return photo;
 }
@@ -95,10 +101,12 @@ public:
 
 void printSummary(const std::map<std::string, double>& seconds)
 {
-    const auto memcpyIt = seconds.find(kMemcpyName);
-    if (memcpyIt == seconds.end() || memcpyIt->second <= 0)
+    double unit = 0;
+    for (const char* name : {kMemcpyName, kMemcpyAgainName})
+        if (const auto it = seconds.find(name); it != seconds.end() && it->second > 0)
+            unit = unit > 0 ? std::min(unit, it->second) : it->second;
+    if (unit <= 0)
         return;
-    const double unit = memcpyIt->second;
     std::vector<std::pair<double, std::string>> effects;
     for (const auto& [name, s] : seconds)
         if (name.rfind("effect/", 0) == 0)
@@ -108,7 +116,7 @@ void printSummary(const std::map<std::string, double>& seconds)
     std::sort(effects.begin(), effects.end());
     const double median = effects.size() % 2 ? effects[effects.size() / 2].first
                                              : (effects[effects.size() / 2 - 1].first + effects[effects.size() / 2].first) / 2;
-    std::printf("\nmemcpy of 2560x1920: %.3f ms\n", unit * 1e3);
+    std::printf("\nmemcpy of 2560x1920 (the faster of its two runs): %.3f ms\n", unit * 1e3);
     std::printf("median effect at full size: %.1f memcpy (target 40)\n", median);
     std::printf("slowest effect: %s, %.1f memcpy (target 150)\n", effects.back().second.c_str(), effects.back().first);
     std::printf("slowest five:");
@@ -132,7 +140,11 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark(("effect/" + std::string(spec.id)).c_str(), FullSizeEffect, &spec)
             ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(kThumbPassName, ThumbnailPass)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(kMemcpyAgainName, bench::MemcpyReference)->Unit(benchmark::kMillisecond);
 
+    // The photos are made before any timing starts.
+    fullPhoto();
+    thumbPhoto();
     benchmark::Initialize(&argc, argv);
     SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

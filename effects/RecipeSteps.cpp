@@ -119,11 +119,23 @@ gfx::Bitmap lay(const gfx::Bitmap& bottom, const gfx::Bitmap& top, gfx::BlendMod
     return TwoImageBlend(under, over, bottom.width(), bottom.height(), mode).takeBitmapData();
 }
 
+bool opaquePixels(const gfx::Bitmap& bitmap)
+{
+    if (!bitmap.transparent())
+        return true;
+    const std::uint32_t* p = bitmap.data();
+    for (std::int64_t i = 0, n = bitmap.pixelCount(); i < n; ++i)
+        if (p[i] < 0xFF000000u)
+            return false;
+    return true;
+}
+
 gfx::Bitmap layOnto(gfx::Bitmap&& bottom, const gfx::Bitmap& top, gfx::BlendMode mode, double opacity)
 {
-    if (bottom.transparent())
+    if (!opaquePixels(bottom))
         return lay(bottom, top, mode, opacity);
     gfx::Bitmap out = std::move(bottom);
+    out.setTransparent(false);
     gfx::blend(out, top, mode, opacity);
     return out;
 }
@@ -132,7 +144,7 @@ gfx::Bitmap mapLevels(const gfx::Bitmap& source, const LevelSteps& steps)
 {
     // A transparent picture laid over itself blends by its own alpha too, which no table of
     // levels can tell; such a picture takes the steps at its own size.
-    if (source.transparent())
+    if (!opaquePixels(source))
         return steps(source);
     gfx::Bitmap out(source.width(), source.height(), false);
     mapThroughSteps(source, out, steps);
@@ -141,7 +153,7 @@ gfx::Bitmap mapLevels(const gfx::Bitmap& source, const LevelSteps& steps)
 
 void mapLevelsInPlace(gfx::Bitmap& bitmap, const LevelSteps& steps)
 {
-    if (bitmap.transparent())
+    if (!opaquePixels(bitmap))
         bitmap = steps(bitmap);
     else
         mapThroughSteps(bitmap, bitmap, steps);

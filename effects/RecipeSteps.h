@@ -31,6 +31,9 @@ void colourMatrix(gfx::Bitmap& bitmap, const std::array<double, 20>& matrix);
 gfx::Bitmap lay(const gfx::Bitmap& bottom, const gfx::Bitmap& top, gfx::BlendMode mode, double opacity = 1,
                 double bottomOpacity = 1);
 
+// Whether every pixel is opaque: a bitmap of no alpha channel, or one whose alpha is full throughout.
+bool opaquePixels(const gfx::Bitmap& bitmap);
+
 // The same on a bottom that the recipe no longer needs: an opaque bottom takes the top in place,
 // which gives the very same picture without first copying the bottom onto white.
 gfx::Bitmap layOnto(gfx::Bitmap&& bottom, const gfx::Bitmap& top, gfx::BlendMode mode, double opacity = 1);

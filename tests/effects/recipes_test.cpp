@@ -346,6 +346,10 @@ TEST(RecipeSteps, LevelTablesGiveThePictureOfTheStepsThemselves)
         return lay(c, ZdImage::solid(s.width(), s.height(), 0x9B1DEAu), gfx::BlendMode::Overlay, 0.5);
     };
     EXPECT_EQ(mapLevels(src, steps), steps(src));
+    gfx::Bitmap allOpaque = src.clone();
+    allOpaque.setPixel(3, 3, 0xFFFF2040);
+    allOpaque.setPixel(4, 3, 0xFF000000);
+    EXPECT_EQ(mapLevels(allOpaque, steps), steps(allOpaque)) << "an alpha channel that is full throughout";
     gfx::Bitmap inPlace = src.clone();
     mapLevelsInPlace(inPlace, steps);
     EXPECT_EQ(inPlace, steps(src));
