@@ -1,141 +1,191 @@
 #include "gfx/BoxBlur.h"
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "gfx/PixelMath.h"
-#include "gfx/Transpose.h"
+#include "gfx/BoxPass.h"
 
 namespace gfx {
 
 namespace {
 
-// The box of size s as n full samples on each side of the centre plus one end sample of weight f
-// on each side beyond them: (2n + 1) + 2f = s.
-struct Box {
-    int n = 0;
-    double f = 0;
-    double size = 1;
-    bool active = false;
-};
-
-Box boxOf(double s)
+#if defined(__SSE2__)
+inline void transpose4(__m128i& r0, __m128i& r1, __m128i& r2, __m128i& r3)
 {
-    Box b;
-    if (!(s > 1))
-        return b;
-    const double half = s / 2;
-    b.n = int(std::floor(half - 0.5));
-    b.f = half - (b.n + 0.5);
-    b.size = s;
-    b.active = true;
-    return b;
+    const __m128i t0 = _mm_unpacklo_epi32(r0, r1), t1 = _mm_unpackhi_epi32(r0, r1);
+    const __m128i t2 = _mm_unpacklo_epi32(r2, r3), t3 = _mm_unpackhi_epi32(r2, r3);
+    r0 = _mm_unpacklo_epi64(t0, t2);
+    r1 = _mm_unpackhi_epi64(t0, t2);
+    r2 = _mm_unpacklo_epi64(t1, t3);
+    r3 = _mm_unpackhi_epi64(t1, t3);
 }
+#endif
 
-// One step of the running sums down one row of lanes: the entering row comes in, the dropped row
-// leaves, and the output is the sum times the full weight, plus the two fractional end rows (the
-// dropped one and the one beyond the entering one) times the end weight, rounded half up.
-[[gnu::target_clones("avx2", "default")]]
-void boxStep(std::int32_t* s, const std::uint8_t* enter, const std::uint8_t* drop, int lanes, float wFull,
-             std::uint8_t* out)
+// A band of up to 16 rows of pixels laid out column by column (cell x holds pixel x of each row)
+// and back, four by four through registers where SSE2 is there.
+void packBand(const std::uint32_t* first, std::ptrdiff_t stride, int rows, int w, std::uint32_t* band)
 {
-    for (int i = 0; i < lanes; ++i) {
-        const std::int32_t si = s[i] + enter[i] - drop[i];
-        s[i] = si;
-        const float v = float(si) * wFull + 0.5f;
-        out[i] = std::uint8_t(v < 255.f ? int(v) : 255);
-    }
-}
-
-[[gnu::target_clones("avx2", "default")]]
-void boxStepWithEnds(std::int32_t* s, const std::uint8_t* enter, const std::uint8_t* drop, const std::uint8_t* beyond,
-                     int lanes, float wFull, float wEnd, std::uint8_t* out)
-{
-    for (int i = 0; i < lanes; ++i) {
-        const int d = drop[i];
-        const std::int32_t si = s[i] + enter[i] - d;
-        s[i] = si;
-        const float v = float(si) * wFull + float(d + beyond[i]) * wEnd + 0.5f;
-        out[i] = std::uint8_t(v < 255.f ? int(v) : 255);
-    }
-}
-
-// One pass of the box down the rows of a plane of byte lanes (every byte is blurred on its own,
-// so an opaque ARGB row is just 4 w lanes). Rows beyond the edge repeat the edge row, or hold
-// `outside` when it is 0..255. Running sums make the cost independent of the box size; the
-// original rows still needed after their own row is overwritten are kept in a ring.
-class VerticalPass {
-public:
-    void run(std::uint8_t* base, std::ptrdiff_t stride, int lanes, int rows, const Box& box, int outside)
-    {
-        const int n = box.n;
-        const int ringRows = n + 2;
-        ring_.resize(std::size_t(ringRows) * lanes);
-        sum_.assign(std::size_t(lanes), 0);
-        if (outside >= 0)
-            outsideRow_.assign(std::size_t(lanes), std::uint8_t(outside));
-        auto rowAt = [&](int k, int current) -> const std::uint8_t* {
-            if (k < 0 || k >= rows) {
-                if (outside >= 0)
-                    return outsideRow_.data();
-                k = k < 0 ? 0 : rows - 1;
+    int x = 0;
+#if defined(__SSE2__)
+    if (rows == 16)
+        for (; x + 4 <= w; x += 4)
+            for (int k = 0; k < 16; k += 4) {
+                const std::uint32_t* p = first + k * stride + x;
+                __m128i r0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+                __m128i r1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + stride));
+                __m128i r2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 2 * stride));
+                __m128i r3 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 3 * stride));
+                transpose4(r0, r1, r2, r3);
+                std::uint32_t* q = band + std::ptrdiff_t(x) * 16 + k;
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(q), r0);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(q + 16), r1);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(q + 32), r2);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(q + 48), r3);
             }
-            if (k <= current)
-                return &ring_[std::size_t(k % ringRows) * lanes];
-            return base + k * stride;
-        };
-        std::int32_t* s = sum_.data();
-        for (int k = -n - 1; k < n; ++k) {
-            const std::uint8_t* r = rowAt(k, -1);
-            for (int i = 0; i < lanes; ++i)
-                s[i] += r[i];
-        }
-        const float wFull = float(1 / box.size), wEnd = float(box.f / box.size);
-        for (int y = 0; y < rows; ++y) {
-            std::uint8_t* out = base + y * stride;
-            std::copy(out, out + lanes, &ring_[std::size_t(y % ringRows) * lanes]);
-            // The sum holds rows y - n - 1 .. y + n - 1: one row enters, the oldest leaves, and the
-            // leaving row and the one beyond the entering row are the box's fractional ends.
-            const std::uint8_t* drop = rowAt(y - n - 1, y);
-            const std::uint8_t* enter = rowAt(y + n, y);
-            const std::uint8_t* beyond = rowAt(y + n + 1, y);
-            if (wEnd > 0)
-                boxStepWithEnds(s, enter, drop, beyond, lanes, wFull, wEnd, out);
-            else
-                boxStep(s, enter, drop, lanes, wFull, out);
+#endif
+    for (; x < w; ++x)
+        for (int k = 0; k < rows; ++k)
+            band[std::ptrdiff_t(x) * 16 + k] = first[k * stride + x];
+}
+
+void unpackBand(const std::uint32_t* band, int rows, int w, std::uint32_t* first, std::ptrdiff_t stride)
+{
+    int x = 0;
+#if defined(__SSE2__)
+    if (rows == 16)
+        for (; x + 4 <= w; x += 4)
+            for (int k = 0; k < 16; k += 4) {
+                const std::uint32_t* q = band + std::ptrdiff_t(x) * 16 + k;
+                __m128i r0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
+                __m128i r1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + 16));
+                __m128i r2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + 32));
+                __m128i r3 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + 48));
+                transpose4(r0, r1, r2, r3);
+                std::uint32_t* p = first + k * stride + x;
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(p), r0);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(p + stride), r1);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 2 * stride), r2);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 3 * stride), r3);
+            }
+#endif
+    for (; x < w; ++x)
+        for (int k = 0; k < rows; ++k)
+            first[k * stride + x] = band[std::ptrdiff_t(x) * 16 + k];
+}
+
+// The same for bands of up to 64 rows of bytes.
+void packBand(const std::uint8_t* first, std::ptrdiff_t stride, int rows, int w, std::uint8_t* band)
+{
+    for (int x = 0; x < w; ++x)
+        for (int k = 0; k < rows; ++k)
+            band[std::ptrdiff_t(x) * 64 + k] = first[k * stride + x];
+}
+
+void unpackBand(const std::uint8_t* band, int rows, int w, std::uint8_t* first, std::ptrdiff_t stride)
+{
+    for (int x = 0; x < w; ++x)
+        for (int k = 0; k < rows; ++k)
+            first[k * stride + x] = band[std::ptrdiff_t(x) * 64 + k];
+}
+
+// A plane of w x h cells of `cell` bytes (4 for opaque pixels, every byte averaged on its own; 1
+// for a mask) blurred strip by strip: a strip takes all its passes between two buffers that stay
+// in cache. A vertical strip is a few hundred bytes of every row; a horizontal one is a band of
+// rows laid out column by column, so both directions run the same pass down packed cells.
+class StripBlur {
+public:
+    StripBlur(std::uint8_t* data, int w, int h, int cell, int outside)
+        : data_(data), w_(w), h_(h), cell_(cell), hasOutside_(outside >= 0)
+    {
+        const std::size_t size = std::max(std::size_t(w) * kBandLanes, std::size_t(h) * kColumnLanes);
+        a_.resize(size);
+        b_.resize(size);
+        if (hasOutside_)
+            std::fill(std::begin(outside_), std::end(outside_), std::uint8_t(outside));
+    }
+
+    void horizontal(const BoxPass& pass, int passes)
+    {
+        if (cell_ == 4)
+            bands<std::uint32_t>(pass, passes);
+        else
+            bands<std::uint8_t>(pass, passes);
+    }
+
+    // The first pass reads the rows and the last writes them, so a strip is copied only when a
+    // single pass is asked for.
+    void vertical(const BoxPass& pass, int passes)
+    {
+        const std::ptrdiff_t rowBytes = std::ptrdiff_t(w_) * cell_;
+        for (std::ptrdiff_t x0 = 0; x0 < rowBytes; x0 += kColumnLanes) {
+            const int lanes = int(std::min<std::ptrdiff_t>(kColumnLanes, rowBytes - x0));
+            std::uint8_t* column = data_ + x0;
+            if (passes == 1) {
+                pass.run(column, rowBytes, a_.data(), lanes, h_, lanes, outside());
+                for (int y = 0; y < h_; ++y)
+                    std::memcpy(column + y * rowBytes, &a_[std::size_t(y) * lanes], std::size_t(lanes));
+                continue;
+            }
+            pass.run(column, rowBytes, a_.data(), lanes, h_, lanes, outside());
+            const std::uint8_t* from = runPasses(pass, h_, lanes, passes - 2);
+            pass.run(from, lanes, column, rowBytes, h_, lanes, outside());
         }
     }
 
 private:
-    std::vector<std::uint8_t> ring_;
-    std::vector<std::uint8_t> outsideRow_;
-    std::vector<std::int32_t> sum_;
+    static constexpr int kBandLanes = 64;
+    static constexpr int kColumnLanes = 256;
+    static_assert(kColumnLanes <= BoxPass::kMaxLanes);
+
+    const std::uint8_t* outside() const { return hasOutside_ ? outside_ : nullptr; }
+
+    template <typename T>
+    void bands(const BoxPass& pass, int passes)
+    {
+        constexpr int rowsPerBand = kBandLanes / int(sizeof(T));
+        T* pixels = reinterpret_cast<T*>(data_);
+        for (int y0 = 0; y0 < h_; y0 += rowsPerBand) {
+            const int rows = std::min(rowsPerBand, h_ - y0);
+            T* first = pixels + std::ptrdiff_t(y0) * w_;
+            packBand(first, w_, rows, w_, reinterpret_cast<T*>(a_.data()));
+            const T* done = reinterpret_cast<const T*>(runPasses(pass, w_, kBandLanes, passes));
+            unpackBand(done, rows, w_, first, w_);
+        }
+    }
+
+    // `passes` passes between the two buffers, starting from a_; gives the one holding the result.
+    const std::uint8_t* runPasses(const BoxPass& pass, int count, int lanes, int passes)
+    {
+        std::uint8_t* from = a_.data();
+        std::uint8_t* to = b_.data();
+        for (int p = 0; p < passes; ++p) {
+            pass.run(from, lanes, to, lanes, count, lanes, outside());
+            std::swap(from, to);
+        }
+        return from;
+    }
+
+    std::uint8_t* data_;
+    int w_, h_, cell_;
+    bool hasOutside_;
+    std::uint8_t outside_[kColumnLanes] = {};
+    std::vector<std::uint8_t> a_, b_;
 };
 
-// Passes on a plane of w x h cells of `cell` bytes each: horizontal ones run as vertical passes
-// on the transposed plane. Box blurs are separable and commute, so all horizontal passes run
-// first, then all vertical ones.
+// Box blurs are separable and commute, so all horizontal passes run first, then all vertical ones.
 void blurPlane(std::uint8_t* data, int w, int h, int cell, const Box& bx, const Box& by, int passes, int outside)
 {
-    VerticalPass pass;
-    if (bx.active) {
-        std::vector<std::uint8_t> t(std::size_t(w) * h * cell);
-        if (cell == 4)
-            transpose32(reinterpret_cast<const std::uint32_t*>(data), w, reinterpret_cast<std::uint32_t*>(t.data()), h,
-                        w, h);
-        else
-            transpose8(data, w, t.data(), h, w, h);
-        for (int p = 0; p < passes; ++p)
-            pass.run(t.data(), std::ptrdiff_t(h) * cell, h * cell, w, bx, outside);
-        if (cell == 4)
-            transpose32(reinterpret_cast<const std::uint32_t*>(t.data()), h, reinterpret_cast<std::uint32_t*>(data), w,
-                        h, w);
-        else
-            transpose8(t.data(), h, data, w, h, w);
-    }
+    StripBlur strips(data, w, h, cell, outside);
+    if (bx.active)
+        strips.horizontal(BoxPass(bx), passes);
     if (by.active)
-        for (int p = 0; p < passes; ++p)
-            pass.run(data, std::ptrdiff_t(w) * cell, w * cell, h, by, outside);
+        strips.vertical(BoxPass(by), passes);
 }
 
 // Pixels with some transparency: colour averaged weighted by alpha, one line at a time.

@@ -10,8 +10,8 @@ namespace gfx {
 
 // A box of size s averages the samples whose centres lie within s/2 of the output pixel's centre;
 // the two end samples get the partial weight of a fractional s, so the weights sum to exactly 1.
-// A size of 1 or less (or not a number) leaves that axis unchanged. Each pass blurs
-// horizontally, then vertically; the fractional part of `passes` is cut (0.3 does nothing).
+// A size of 1 or less (or not a number) leaves that axis unchanged. The horizontal passes all
+// run before the vertical ones; the fractional part of `passes` is cut (0.3 does nothing).
 // Pixels beyond the edge repeat the edge pixel. Colour is averaged weighted by alpha, so
 // transparent pixels do not bleed their colour; where every sample is transparent the pixel keeps
 // its colour. Results are rounded half up after each one-way pass. Cost does not grow with size.

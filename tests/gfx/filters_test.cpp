@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "gfx/BoxBlur.h"
 #include "gfx/ColorMatrixFilter.h"
@@ -153,8 +154,9 @@ TEST(Convolution, KernelsOfEveryShapeMatchTheWrittenOutSum)
                     // where the exact sum lies on a half.
                     const int got = int((out.pixel(x, y) >> shift) & 0xFF);
                     EXPECT_NEAR(got, want, 1) << c.what << " at " << x << "," << y;
-                    if (sum == std::floor(sum))
+                    if (sum == std::floor(sum)) {
                         EXPECT_EQ(got, int(want)) << c.what << " at " << x << "," << y << ": whole sums are exact";
+                    }
                 }
         EXPECT_EQ(alphaOf(out.pixel(3, 2)), alphaOf(src.pixel(3, 2))) << c.what;
     }
@@ -202,6 +204,93 @@ TEST(BoxBlur, PassesAreWholeAndSmallSizesDoNothing)
     Bitmap twice = ref.clone();
     boxBlur(twice, 3, 1, 2);
     EXPECT_TRUE(twice == twoPointNine);
+}
+
+namespace {
+// One pass of the box written out per sample, in doubles: the whole samples, the two end samples
+// at the fractional weight, edges repeating (or `outside` when it is 0..255), rounded half up.
+std::vector<int> boxLine(const std::vector<int>& v, double size, int outside = -1)
+{
+    const double half = size / 2;
+    const int n = int(std::floor(half - 0.5));
+    const double f = half - (n + 0.5);
+    const int last = int(v.size()) - 1;
+    auto at = [&](int k) { return (k < 0 || k > last) && outside >= 0 ? outside : v[std::clamp(k, 0, last)]; };
+    std::vector<int> out(v.size());
+    for (int i = 0; i <= last; ++i) {
+        double sum = f * (at(i - n - 1) + at(i + n + 1));
+        for (int k = i - n; k <= i + n; ++k)
+            sum += at(k);
+        out[std::size_t(i)] = std::min(255, int(std::floor(sum / size + 0.5)));
+    }
+    return out;
+}
+
+// A plane of w x h levels blurred by `passes` horizontal passes, then as many vertical ones.
+std::vector<int> boxPlane(std::vector<int> p, int w, int h, double sx, double sy, int passes, int outside = -1)
+{
+    for (int pass = 0; pass < passes; ++pass)
+        for (int y = 0; y < h; ++y) {
+            std::vector<int> row(p.begin() + y * w, p.begin() + (y + 1) * w);
+            row = boxLine(row, sx, outside);
+            std::copy(row.begin(), row.end(), p.begin() + y * w);
+        }
+    for (int pass = 0; pass < passes; ++pass)
+        for (int x = 0; x < w; ++x) {
+            std::vector<int> col(static_cast<std::size_t>(h));
+            for (int y = 0; y < h; ++y)
+                col[std::size_t(y)] = p[std::size_t(y * w + x)];
+            col = boxLine(col, sy, outside);
+            for (int y = 0; y < h; ++y)
+                p[std::size_t(y * w + x)] = col[std::size_t(y)];
+        }
+    return p;
+}
+} // namespace
+
+TEST(BoxBlur, EveryPixelMatchesTheWrittenOutBox)
+{
+    // Sizes on the exact whole-number road (up to 128, even and odd), beyond it, and fractional
+    // (single precision, so a level may land one off); shapes that leave partial bands and strips.
+    struct Case { int w, h; double sx, sy; int passes; int tolerance; };
+    for (Case c : {Case{37, 45, 2, 3, 1, 0}, Case{300, 70, 4, 5, 3, 0}, Case{19, 130, 17, 64, 2, 0},
+                   Case{70, 33, 128, 113, 1, 0}, Case{41, 29, 129, 200, 2, 0}, Case{53, 21, 2.5, 7.3, 3, 1}}) {
+        std::uint32_t seed = 12345;
+        auto next = [&] { seed = seed * 1103515245u + 12345u; return int((seed >> 16) & 0xFF); };
+        Bitmap b(c.w, c.h, false, 0);
+        std::vector<int> channel[3];
+        for (auto& ch : channel)
+            ch.resize(std::size_t(c.w * c.h));
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x) {
+                const int r = next(), g = next(), bl = next();
+                b.setPixel(x, y, argb(255, r, g, bl));
+                channel[0][std::size_t(y * c.w + x)] = r;
+                channel[1][std::size_t(y * c.w + x)] = g;
+                channel[2][std::size_t(y * c.w + x)] = bl;
+            }
+        boxBlur(b, c.sx, c.sy, c.passes);
+        int worst = 0;
+        for (int k = 0; k < 3; ++k) {
+            const std::vector<int> want = boxPlane(channel[k], c.w, c.h, c.sx, c.sy, c.passes);
+            for (int y = 0; y < c.h; ++y)
+                for (int x = 0; x < c.w; ++x) {
+                    const int got = int((b.pixel(x, y) >> (16 - 8 * k)) & 0xFF);
+                    worst = std::max(worst, std::abs(got - want[std::size_t(y * c.w + x)]));
+                }
+        }
+        EXPECT_LE(worst, c.tolerance) << c.w << "x" << c.h << " box " << c.sx << " x " << c.sy;
+
+        std::vector<std::uint8_t> plane(std::size_t(c.w * c.h));
+        for (std::size_t i = 0; i < plane.size(); ++i)
+            plane[i] = std::uint8_t(channel[0][i]);
+        boxBlurPlane(plane.data(), c.w, c.h, c.sx, c.sy, c.passes, 40);
+        const std::vector<int> want = boxPlane(channel[0], c.w, c.h, c.sx, c.sy, c.passes, 40);
+        worst = 0;
+        for (std::size_t i = 0; i < plane.size(); ++i)
+            worst = std::max(worst, std::abs(int(plane[i]) - want[i]));
+        EXPECT_LE(worst, c.tolerance) << "plane " << c.w << "x" << c.h << " box " << c.sx << " x " << c.sy;
+    }
 }
 
 TEST(BoxBlur, TransparentPixelsDoNotBleedColour)

@@ -1,0 +1,239 @@
+#include "gfx/BoxPass.h"
+
+#include <atomic>
+#include <cmath>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
+namespace gfx {
+
+namespace {
+
+constexpr int kMaxExactSize = 128;
+
+// A multiplier and shift that divide every N of 0..511 s by 2 s exactly in 16 bits: the largest
+// sum of a pass is 2 x 255 (2n + 1) + 510 e + s = 511 s, below 65536 for s <= 128. With
+// m = ceil(2^k / d) and m d = 2^k + err, N m / 2^k exceeds N / d by N err / (d 2^k), which keeps
+// the floor right while N err < 2^k; where that bound is too coarse the whole range is tried.
+struct Divider {
+    std::uint16_t magic = 0;
+    int shift = 0;
+    bool ok = false;
+};
+
+bool dividesExactly(std::uint64_t m, int shift, std::uint64_t d, std::uint64_t top)
+{
+    const std::uint64_t k = std::uint64_t(1) << (16 + shift);
+    if (top * (m * d - k) < k)
+        return true;
+    for (std::uint64_t N = 0; N <= top; ++N)
+        if (((N * m) >> 16 >> shift) != N / d)
+            return false;
+    return true;
+}
+
+Divider findDivider(int size)
+{
+    const std::uint64_t d = 2u * std::uint64_t(size), top = 511u * std::uint64_t(size);
+    for (int shift = 15; shift >= 0; --shift) {
+        const std::uint64_t m = ((std::uint64_t(1) << (16 + shift)) + d - 1) / d;
+        if (m <= 0xFFFF && dividesExactly(m, shift, d, top))
+            return {std::uint16_t(m), shift, true};
+    }
+    return {};
+}
+
+// Found once per size: magic in the low 16 bits, shift above, and bit 31 set once known.
+Divider dividerFor(int size)
+{
+    static std::atomic<std::uint32_t> known[kMaxExactSize + 1];
+    std::uint32_t packed = known[size].load(std::memory_order_relaxed);
+    if (!(packed >> 31)) {
+        const Divider d = findDivider(size);
+        packed = (1u << 31) | (d.ok ? 1u << 30 : 0u) | (std::uint32_t(d.shift) << 16) | d.magic;
+        known[size].store(packed, std::memory_order_relaxed);
+    }
+    return {std::uint16_t(packed & 0xFFFF), int((packed >> 16) & 0xFF), bool((packed >> 30) & 1)};
+}
+
+// The cells a pass reads around its output: beyond the ends they are `outside` or the end cells.
+struct Cells {
+    const std::uint8_t* src;
+    std::ptrdiff_t stride;
+    int count, lanes;
+    const std::uint8_t* outside;
+    const std::uint8_t* at(int k) const
+    {
+        if (k < 0)
+            return outside ? outside : src;
+        if (k >= count)
+            return outside ? outside : src + std::ptrdiff_t(count - 1) * stride;
+        return src + std::ptrdiff_t(k) * stride;
+    }
+};
+
+// Both kernels keep the sum of the whole samples of rows y - n - 1 .. y + n - 1 on entry to row y:
+// one cell enters, the oldest leaves, and the leaving cell and the one beyond the entering cell
+// are the box's fractional ends.
+struct ExactWeights {
+    int n;
+    std::uint16_t size, even, magic;
+    int shift;
+};
+
+template <typename Sum>
+void startSums(const Cells& c, int n, Sum* sum)
+{
+    for (int i = 0; i < c.lanes; ++i)
+        sum[i] = 0;
+    for (int k = -n - 1; k < n; ++k) {
+        const std::uint8_t* r = c.at(k);
+        for (int i = 0; i < c.lanes; ++i)
+            sum[i] = Sum(sum[i] + r[i]);
+    }
+}
+
+void passExactPortable(const Cells& c, std::uint8_t* dst, std::ptrdiff_t dstStride, const ExactWeights& w, std::uint16_t* sum)
+{
+    const int n = w.n, lanes = c.lanes;
+    startSums(c, n, sum);
+    for (int y = 0; y < c.count; ++y) {
+        const std::uint8_t* drop = c.at(y - n - 1);
+        const std::uint8_t* enter = c.at(y + n);
+        const std::uint8_t* beyond = c.at(y + n + 1);
+        std::uint8_t* out = dst + std::ptrdiff_t(y) * dstStride;
+        for (int i = 0; i < lanes; ++i) {
+            const std::uint16_t s = std::uint16_t(sum[i] + enter[i] - drop[i]);
+            sum[i] = s;
+            const std::uint32_t num = std::uint32_t(s + s + (drop[i] + beyond[i]) * w.even + w.size);
+            out[i] = std::uint8_t((num * w.magic) >> 16 >> w.shift);
+        }
+    }
+}
+
+#if defined(__x86_64__)
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i widen(const std::uint8_t* p)
+{
+    return _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
+}
+
+// The same in AVX2, 32 lanes at a time; lanes must be a multiple of 32.
+template <bool Even>
+[[gnu::target("avx2")]]
+void passExactAvx2(const Cells& c, std::uint8_t* dst, std::ptrdiff_t dstStride, const ExactWeights& w, std::uint16_t* sum)
+{
+    const int n = w.n, lanes = c.lanes;
+    startSums(c, n, sum);
+    const __m256i size = _mm256_set1_epi16(short(w.size));
+    const __m256i magic = _mm256_set1_epi16(short(w.magic));
+    const __m128i shift = _mm_cvtsi32_si128(w.shift);
+    for (int y = 0; y < c.count; ++y) {
+        const std::uint8_t* drop = c.at(y - n - 1);
+        const std::uint8_t* enter = c.at(y + n);
+        const std::uint8_t* beyond = c.at(y + n + 1);
+        std::uint8_t* out = dst + std::ptrdiff_t(y) * dstStride;
+        for (int i = 0; i < lanes; i += 32) {
+            __m256i q[2];
+            for (int h = 0; h < 2; ++h) {
+                const int j = i + 16 * h;
+                __m256i* sp = reinterpret_cast<__m256i*>(sum + j);
+                const __m256i d = widen(drop + j);
+                const __m256i s = _mm256_sub_epi16(_mm256_add_epi16(_mm256_loadu_si256(sp), widen(enter + j)), d);
+                _mm256_storeu_si256(sp, s);
+                __m256i num = _mm256_add_epi16(_mm256_add_epi16(s, s), size);
+                if constexpr (Even)
+                    num = _mm256_add_epi16(num, _mm256_add_epi16(d, widen(beyond + j)));
+                q[h] = _mm256_srl_epi16(_mm256_mulhi_epu16(num, magic), shift);
+            }
+            const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi16(q[0], q[1]), 0xD8);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), packed);
+        }
+    }
+}
+
+bool hasAvx2()
+{
+    static const bool yes = __builtin_cpu_supports("avx2");
+    return yes;
+}
+#endif
+
+void passExact(const Cells& c, std::uint8_t* dst, std::ptrdiff_t dstStride, const ExactWeights& w, std::uint16_t* sum)
+{
+#if defined(__x86_64__)
+    if (c.lanes % 32 == 0 && hasAvx2()) {
+        if (w.even)
+            passExactAvx2<true>(c, dst, dstStride, w, sum);
+        else
+            passExactAvx2<false>(c, dst, dstStride, w, sum);
+        return;
+    }
+#endif
+    passExactPortable(c, dst, dstStride, w, sum);
+}
+
+[[gnu::target_clones("avx2", "default")]]
+void passFloat(const Cells& c, std::uint8_t* dst, std::ptrdiff_t dstStride, int n, float wFull, float wEnd, std::int32_t* sum)
+{
+    const int lanes = c.lanes;
+    startSums(c, n, sum);
+    for (int y = 0; y < c.count; ++y) {
+        const std::uint8_t* drop = c.at(y - n - 1);
+        const std::uint8_t* enter = c.at(y + n);
+        const std::uint8_t* beyond = c.at(y + n + 1);
+        std::uint8_t* out = dst + std::ptrdiff_t(y) * dstStride;
+        for (int i = 0; i < lanes; ++i) {
+            const int d = drop[i];
+            const std::int32_t s = sum[i] + enter[i] - d;
+            sum[i] = s;
+            const float v = float(s) * wFull + float(d + beyond[i]) * wEnd + 0.5f;
+            out[i] = std::uint8_t(v < 255.f ? int(v) : 255);
+        }
+    }
+}
+
+} // namespace
+
+Box boxOf(double s)
+{
+    Box b;
+    if (!(s > 1))
+        return b;
+    const double half = s / 2;
+    b.n = int(std::floor(half - 0.5));
+    b.f = half - (b.n + 0.5);
+    b.size = s;
+    b.active = true;
+    return b;
+}
+
+BoxPass::BoxPass(const Box& box) : box_(box)
+{
+    wFull_ = float(1 / box.size);
+    wEnd_ = float(box.f / box.size);
+    if (box.active && box.size <= kMaxExactSize && box.size == std::floor(box.size)) {
+        const Divider d = dividerFor(int(box.size));
+        exact_ = d.ok;
+        magic_ = d.magic;
+        shift_ = d.shift;
+    }
+}
+
+void BoxPass::run(const std::uint8_t* src, std::ptrdiff_t srcStride, std::uint8_t* dst, std::ptrdiff_t dstStride,
+                  int count, int lanes, const std::uint8_t* outside) const
+{
+    const Cells cells{src, srcStride, count, lanes, outside};
+    if (exact_) {
+        alignas(32) std::uint16_t sum[kMaxLanes];
+        const ExactWeights w{box_.n, std::uint16_t(box_.size), std::uint16_t(int(box_.size) % 2 == 0 ? 1 : 0), magic_,
+                             shift_};
+        passExact(cells, dst, dstStride, w, sum);
+    } else {
+        alignas(32) std::int32_t sum[kMaxLanes];
+        passFloat(cells, dst, dstStride, box_.n, wFull_, wEnd_, sum);
+    }
+}
+
+} // namespace gfx
