@@ -1,8 +1,14 @@
 // The effects panel at full size: one swipe step of the preview (the kept result blended again
 // over the display image at the doubled metrics and handed to the canvas), and the apply of an
-// effect of median cost at 5MP with its blend.
+// effect of median cost at 5MP with its blend. Figures carry their memcpy multiple.
 
 #include <QApplication>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
 
 #include "app/History.h"
 #include "app/ZandrelPad.h"
@@ -10,6 +16,7 @@
 #include "canvas/imageCanvas.h"
 #include "effects/CallEffects.h"
 #include "effects/EffectBlend.h"
+#include "effects/EffectCatalogue.h"
 #include "effects/effectTools.h"
 #include "platform/ManualScheduler.h"
 #include "tests/support/FakeDevice.h"
@@ -18,8 +25,6 @@ namespace {
 
 constexpr int kDisplayW = 1700;
 constexpr int kDisplayH = 1275;
-// An effect of median cost among the 65: a tone curve, a tint and a vignette.
-const QString kMedianEffect = QStringLiteral("vintage");
 
 gfx::Bitmap photo(int w, int h, std::uint32_t seed)
 {
@@ -60,10 +65,14 @@ struct Stage {
     }
 };
 
+// Made on first use and released before the application object, which its widgets need.
+std::unique_ptr<Stage> g_stage;
+
 Stage& stage()
 {
-    static Stage s;
-    return s;
+    if (!g_stage)
+        g_stage = std::make_unique<Stage>();
+    return *g_stage;
 }
 
 void SwipeStep(benchmark::State& state)
@@ -77,13 +86,36 @@ void SwipeStep(benchmark::State& state)
     }
 }
 
+// The effect of median cost on this machine and build: every effect of the catalogue is run once
+// on the photo and the middle one by time is taken, so the figure follows the effects' speed.
+QString medianEffect(const gfx::Bitmap& full)
+{
+    std::vector<std::pair<double, std::string_view>> times;
+    ZdImage::EffectRun run;
+    run.thumbWidth = run.thumbHeight = 140;
+    for (const ZdImage::EffectSpec& spec : ZdImage::effectCatalogue()) {
+        run.blendMode = spec.blendMode;
+        const auto start = std::chrono::steady_clock::now();
+        gfx::Bitmap out = spec.recipe(full, run);
+        benchmark::DoNotOptimize(out.data());
+        times.emplace_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), spec.id);
+    }
+    std::sort(times.begin(), times.end());
+    const auto& median = times[times.size() / 2];
+    std::fprintf(stderr, "median effect: %.*s (%.1f ms in the survey)\n", int(median.second.size()),
+                 median.second.data(), median.first * 1e3);
+    return QString::fromUtf8(median.second.data(), qsizetype(median.second.size()));
+}
+
 void ApplyMedianEffect5MP(benchmark::State& state)
 {
     platform::ManualScheduler scheduler;
     const gfx::Bitmap full = photo(bench::kFullW, bench::kFullH, 5);
+    static const QString id = medianEffect(full);
+    state.SetLabel(id.toStdString());
     for (auto _ : state) {
         ZdImage::CallEffects call(scheduler);
-        call.doCall(kMedianEffect, false, &full, 140, 140);
+        call.doCall(id, false, &full, 140, 140);
         gfx::Bitmap blended = effectblend::amountOver(full, call.effectedBitmapData, 75);
         benchmark::DoNotOptimize(blended.data());
     }
@@ -99,8 +131,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qapp(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    const int status = bench::runWithMultiples(argc, argv);
+    g_stage.reset();
+    return status;
 }
