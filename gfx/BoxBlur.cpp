@@ -4,28 +4,14 @@
 #include <cstring>
 #include <vector>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "gfx/PixelMath.h"
 #include "gfx/BoxPass.h"
+#include "gfx/Transpose.h"
 
 namespace gfx {
 
 namespace {
 
-#if defined(__SSE2__)
-inline void transpose4(__m128i& r0, __m128i& r1, __m128i& r2, __m128i& r3)
-{
-    const __m128i t0 = _mm_unpacklo_epi32(r0, r1), t1 = _mm_unpackhi_epi32(r0, r1);
-    const __m128i t2 = _mm_unpacklo_epi32(r2, r3), t3 = _mm_unpackhi_epi32(r2, r3);
-    r0 = _mm_unpacklo_epi64(t0, t2);
-    r1 = _mm_unpackhi_epi64(t0, t2);
-    r2 = _mm_unpacklo_epi64(t1, t3);
-    r3 = _mm_unpackhi_epi64(t1, t3);
-}
-#endif
 
 // A band of up to 16 rows of pixels laid out column by column (cell x holds pixel x of each row)
 // and back, four by four through registers where SSE2 is there.

@@ -5,6 +5,7 @@
 
 #include "gfx/Blend.h"
 #include "gfx/PixelMath.h"
+#include "gfx/Transpose.h"
 
 namespace gfx {
 
@@ -265,21 +266,13 @@ void drawImpl(Bitmap& dst, const Bitmap& src, const DrawOptions& o, bool shortcu
                          lowerOpaque);
             return;
         }
-        // Turns and flips read the source across its rows: a band of kBand rows is gathered in
-        // tiles of kBand x kBand, so each tile touches only kBand source rows, then composited.
+        // Turns and flips read the source across its rows: a band of kBand rows is gathered,
+        // touching only kBand source rows or columns per stretch, then composited.
         constexpr int kBand = 16;
         std::vector<std::uint32_t> band(std::size_t(kBand) * width);
         for (int j0 = 0; j0 < area.height(); j0 += kBand) {
             const int rows = std::min(kBand, area.height() - j0);
-            for (int i0 = 0; i0 < width; i0 += kBand) {
-                const int n = std::min(kBand, width - i0);
-                for (int r = 0; r < rows; ++r) {
-                    const std::uint32_t* p = base + (j0 + r) * stepDown + i0 * stepRight;
-                    std::uint32_t* to = &band[std::size_t(r) * width + i0];
-                    for (int i = 0; i < n; ++i)
-                        to[i] = p[i * stepRight];
-                }
-            }
+            gatherStepped(base + j0 * stepDown, stepRight, stepDown, rows, width, band.data());
             for (int r = 0; r < rows; ++r) {
                 std::uint32_t* from = &band[std::size_t(r) * width];
                 if (ct)

@@ -76,6 +76,7 @@ TEST(DrawBitmap, ShortcutsMatchThePerPixelDraw)
         {"clockwise turn", QTransform(0, 1, -1, 0, 9, 0)},
         {"counter-clockwise turn", QTransform(0, -1, 1, 0, 0, 13)},
         {"flip", QTransform(-1, 0, 0, 1, 13, 0)},
+        {"half turn", QTransform(-1, 0, 0, -1, 13, 9)},
         {"scale 0.8", QTransform::fromScale(0.8, 0.8)},
         {"scale 0.4", QTransform::fromScale(0.4, 0.4)},
         {"scale 1.7 moved", QTransform(1.7, 0, 0, 1.7, 0.3, -1.1)},
@@ -101,6 +102,21 @@ TEST(DrawBitmap, ShortcutsMatchThePerPixelDraw)
                             << ", lower opaque " << lowerOpaque << (plain ? ", plain" : ", blended");
                     }
                 }
+}
+
+// Turns of a picture taller than one gathered band, clipped so that the band starts inside it.
+TEST(DrawBitmap, ClippedTurnsOfSeveralBandsMatchThePerPixelDraw)
+{
+    const Bitmap src = numbered(37, 21);
+    for (const QTransform& m : {QTransform(0, 1, -1, 0, 21, 0), QTransform(0, -1, 1, 0, 0, 37)})
+        for (const QRect& clip : {QRect(0, 0, 21, 37), QRect(3, 5, 15, 29)}) {
+            DrawOptions o = withMatrix(m, true);
+            o.clip = clip;
+            Bitmap fast(21, 37, false, 0xFF102030), reference = fast.clone();
+            drawBitmap(fast, src, o);
+            drawBitmapPerPixel(reference, src, o);
+            ASSERT_TRUE(fast == reference) << m.m12() << " clip " << clip.x();
+        }
 }
 
 TEST(DrawBitmap, NearestAndSmoothedScaling)
