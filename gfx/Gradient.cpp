@@ -1,7 +1,10 @@
 #include "gfx/Gradient.h"
 
 #include <cmath>
+#include <limits>
+#include <vector>
 
+#include "gfx/GradientSteps.h"
 #include "gfx/PixelMath.h"
 
 namespace gfx {
@@ -52,22 +55,31 @@ void fillGradient(Bitmap& dst, const Gradient& g, const QRect& box)
         return;
     const std::uint32_t force = opaqueBits(dst);
     const double w = box.width(), h = box.height();
-    // The angle's cosine and sine once, not per pixel; the position is the same expression.
-    const double ca = std::cos(g.angle), sa = std::sin(g.angle);
     const bool linear = g.type == Gradient::Type::Linear;
+    const double ca = std::cos(g.angle), sa = std::sin(g.angle);
+    const GradientSteps steps(g.stops);
+    // gradientPosition() splits into a part of x and a part of y, each worked out once with the
+    // same operations in the same order: linear t = across + down, radial t = 2 sqrt(across + down).
+    const int n = r.width();
+    std::vector<double> across(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const double x = r.left() + i - box.x();
+        const double u = (x - w / 2 - g.dx) / w;
+        across[std::size_t(i)] = linear ? 0.5 + ca * (x - w / 2) / w : u * u;
+    }
+    double lastDown = std::numeric_limits<double>::quiet_NaN();
     for (int y = r.top(); y <= r.bottom(); ++y) {
-        std::uint32_t* out = dst.row(y);
-        const double yt = sa * (double(y - box.y()) - h / 2) / h;
-        for (int x = r.left(); x <= r.right(); ++x) {
-            double t;
-            if (linear) {
-                t = 0.5 + ca * (double(x - box.x()) - w / 2) / w + yt;
-                t = std::isnan(t) ? 0 : std::clamp(t, 0.0, 1.0);
-            } else {
-                t = gradientPosition(g, x - box.x(), y - box.y(), w, h);
-            }
-            out[x] = gradientColor(g.stops, t) | force;
+        const double yy = y - box.y();
+        const double v = (yy - h / 2 - g.dy) / h;
+        const double down = linear ? sa * (yy - h / 2) / h : v * v;
+        std::uint32_t* out = dst.row(y) + r.left();
+        if (down == lastDown) {
+            // The same part of y gives the row above again.
+            std::copy(out - dst.width(), out - dst.width() + n, out);
+            continue;
         }
+        lastDown = down;
+        steps.paint(across.data(), down, !linear, n, force, out);
     }
 }
 

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <random>
 #include <numbers>
 
 #include "gfx/Gradient.h"
+#include "gfx/GradientSteps.h"
 
 using namespace gfx;
 
@@ -48,4 +51,110 @@ TEST(Gradient, FillWritesEveryPixelOfTheBox)
     EXPECT_EQ(b.pixel(0, 0), 0xFF000000u);
     EXPECT_EQ(b.pixel(2, 1), 0xFF808080u);
     EXPECT_EQ(b.pixel(3, 0), argb(255, 191, 191, 191));
+}
+
+namespace {
+
+// Stop lists that stress the search for colour changes: two and three colours with alpha,
+// black to white (whose halfway levels some pixels hit exactly), two stops on one ratio (a hard
+// edge), a single stop, ratios beyond 0..255 and no stops.
+const std::vector<std::vector<GradientStop>>& stopLists()
+{
+    static const std::vector<std::vector<GradientStop>> lists{
+        {{0xE10019, 1, 0}, {0x0C5420, 1, 255}},
+        {{0x000000, 0, 0}, {0xFFFFFF, 1, 255}},
+        {{0xFF0000, 1, 0}, {0x00FF00, 0.5, 128}, {0x0000FF, 0, 255}},
+        {{0x0A00B2, 1, 0}, {0xFF0000, 1, 128}, {0xFFFC00, 1, 255}},
+        {{0x102030, 0.3, 40}, {0xF0E0D0, 1, 90}, {0x000000, 1, 90}, {0x7F7F80, 0.7, 200}},
+        {{0x336699, 0.25, 77}},
+        {{0xFFFFFF, 1, -20}, {0x000000, 1, 300}},
+        {},
+    };
+    return lists;
+}
+
+} // namespace
+
+TEST(Gradient, StepsGiveTheColourOfEveryPosition)
+{
+    for (const auto& stops : stopLists()) {
+        const GradientSteps steps(stops);
+        auto colourAt = [&](double t) { return steps.colour(steps.find(t, steps.count() / 2)); };
+        auto held = [](double t) { return std::isnan(t) ? 0 : std::clamp(t, 0.0, 1.0); };
+        for (int i = 1; i < steps.count(); ++i) {
+            // Both sides of every change, and the doubles right next to it.
+            const double s = steps.start(i);
+            for (double t : {s, std::nextafter(s, 2.0), std::nextafter(s, -1.0), std::nextafter(std::nextafter(s, -1.0), -1.0)})
+                ASSERT_EQ(colourAt(t), gradientColor(stops, t)) << i << " " << t;
+            EXPECT_NE(steps.colour(i), steps.colour(i - 1)) << "neighbouring intervals differ";
+        }
+        std::mt19937_64 rng(5);
+        std::uniform_real_distribution<double> any(-0.5, 1.5);
+        for (int k = 0; k < 20000; ++k) {
+            const double t = any(rng);
+            ASSERT_EQ(colourAt(t), gradientColor(stops, held(t))) << t;
+        }
+        for (double t : {0.0, -0.0, 1.0, 1e-300, 5e-324, std::numeric_limits<double>::infinity(),
+                         -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()})
+            EXPECT_EQ(colourAt(t), gradientColor(stops, held(t))) << t;
+    }
+}
+
+TEST(Gradient, FillMatchesThePerPixelRule)
+{
+    const double pi = std::numbers::pi;
+    struct Box { int w, h; QRect box; };
+    // Odd widths and heights, a box larger than the bitmap, one moved off its corner; across 510
+    // pixels at angle 0 or pi every other pixel sits on a level's rounding edge.
+    const Box boxes[] = {{37, 23, QRect(0, 0, 37, 23)},
+                         {301, 7, QRect(0, 0, 301, 7)},
+                         {1023, 5, QRect(0, 0, 1023, 5)},
+                         {510, 3, QRect(0, 0, 510, 3)},
+                         {61, 41, QRect(-13, 5, 97, 29)}};
+    const double angles[] = {0, pi / 2, -pi / 3.27, pi, 0.7, -pi / 2, 2.5};
+    const std::uint32_t seed = 0x12345678;
+    for (const auto& stops : stopLists())
+        for (const Box& b : boxes)
+            for (bool transparent : {false, true})
+                for (int shape = 0; shape < 3; ++shape) {
+                    const std::size_t angleCount = shape == 0 ? std::size(angles) : 1;
+                    for (std::size_t a = 0; a < angleCount; ++a) {
+                        Gradient g;
+                        g.stops = stops;
+                        g.type = shape == 0 ? Gradient::Type::Linear : Gradient::Type::Radial;
+                        g.angle = angles[a];
+                        if (shape == 2) {
+                            g.dx = -b.box.width() * 0.3;
+                            g.dy = b.box.height() * 0.21;
+                        }
+                        Bitmap out(b.w, b.h, transparent, seed);
+                        const Bitmap before = out.clone();
+                        fillGradient(out, g, b.box);
+                        const std::uint32_t force = transparent ? 0 : 0xFF000000u;
+                        for (int y = 0; y < b.h; ++y)
+                            for (int x = 0; x < b.w; ++x) {
+                                const std::uint32_t expected =
+                                    b.box.contains(x, y)
+                                        ? gradientColor(stops, gradientPosition(g, x - b.box.x(), y - b.box.y(),
+                                                                                b.box.width(), b.box.height()))
+                                              | force
+                                        : before.pixel(x, y);
+                                ASSERT_EQ(out.pixel(x, y), expected)
+                                    << "shape " << shape << " angle " << g.angle << " size " << b.w << "x" << b.h
+                                    << " at " << x << "," << y;
+                            }
+                    }
+                }
+}
+
+TEST(Gradient, FillOfAnUndefinedAngleTakesTheFirstColour)
+{
+    Gradient g;
+    g.stops = stopLists()[1];
+    g.angle = std::numeric_limits<double>::quiet_NaN();
+    Bitmap out(19, 3, true, 0);
+    fillGradient(out, g);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 19; ++x)
+            ASSERT_EQ(out.pixel(x, y), gradientColor(g.stops, 0));
 }
