@@ -6,6 +6,7 @@
 
 #include "gfx/PixelMath.h"
 #include "gfx/BoxPass.h"
+#include "gfx/RepeatedLines.h"
 #include "gfx/Transpose.h"
 
 namespace gfx {
@@ -174,6 +175,38 @@ void blurPlane(std::uint8_t* data, int w, int h, int cell, const Box& bx, const 
         strips.vertical(BoxPass(by), passes);
 }
 
+void blurBytes(std::uint8_t* plane, int w, int h, const Box& bx, const Box& by, int passes, int outside)
+{
+    blurPlane(plane, w, h, 1, bx, by, passes, outside);
+}
+
+// Whether red, green and blue are equal in every pixel.
+bool everyPixelGrey(const Bitmap& b)
+{
+    const std::uint32_t* p = b.data();
+    std::uint32_t differ = 0;
+    for (std::int64_t i = 0, n = b.pixelCount(); i < n; ++i) {
+        const std::uint32_t v = p[i];
+        differ |= (v ^ (v >> 8)) & 0xFFFFu;
+    }
+    return differ == 0;
+}
+
+// An opaque grey picture: its three channels and its full alpha blur alike lane by lane, so one
+// plane of its levels is blurred and spread back into the three.
+void blurGrey(Bitmap& bitmap, const Box& bx, const Box& by, int passes)
+{
+    const int W = bitmap.width(), H = bitmap.height();
+    std::vector<std::uint8_t> plane(std::size_t(bitmap.pixelCount()));
+    const std::uint32_t* p = bitmap.data();
+    for (std::size_t i = 0; i < plane.size(); ++i)
+        plane[i] = std::uint8_t(p[i]);
+    blurPlane(plane.data(), W, H, 1, bx, by, passes, -1);
+    std::uint32_t* q = bitmap.data();
+    for (std::size_t i = 0; i < plane.size(); ++i)
+        q[i] = 0xFF000000u | std::uint32_t(plane[i]) * 0x010101u;
+}
+
 // Pixels with some transparency: colour averaged weighted by alpha, one line at a time.
 void blurLineWeighted(std::uint32_t* first, std::ptrdiff_t step, int count, const Box& box,
                       std::vector<std::uint32_t>& line)
@@ -240,6 +273,10 @@ void boxBlur(Bitmap& bitmap, double sizeX, double sizeY, double passes)
     const int W = bitmap.width(), H = bitmap.height();
     if (everyPixelOpaque(bitmap)) {
         // Alpha is 255 everywhere and stays so: every channel blurs on its own.
+        if (everyPixelGrey(bitmap)) {
+            blurGrey(bitmap, bx, by, count);
+            return;
+        }
         blurPlane(reinterpret_cast<std::uint8_t*>(bitmap.data()), W, H, 4, bx, by, count, -1);
         return;
     }
@@ -269,6 +306,14 @@ void boxBlur(const Bitmap& src, Bitmap& dst, const BlurFilter& filter)
 }
 
 void boxBlurPlane(std::uint8_t* plane, int w, int h, double sizeX, double sizeY, int passes, std::uint8_t outside)
+{
+    const Box bx = boxOf(sizeX), by = boxOf(sizeY);
+    if (passes > 0 && (bx.active || by.active) && blurRepeatedLines(plane, w, h, bx, by, passes, outside, blurBytes))
+        return;
+    blurPlane(plane, w, h, 1, bx, by, passes, outside);
+}
+
+void boxBlurPlaneWhole(std::uint8_t* plane, int w, int h, double sizeX, double sizeY, int passes, std::uint8_t outside)
 {
     blurPlane(plane, w, h, 1, boxOf(sizeX), boxOf(sizeY), passes, outside);
 }

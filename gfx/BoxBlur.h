@@ -22,6 +22,9 @@ void boxBlur(const Bitmap& src, Bitmap& dst, const BlurFilter& filter);
 // The same box on one 8-bit plane (w x h, rows of w bytes), where every sample beyond the edge
 // has the level `outside` instead of repeating the edge. Shadows blur their alpha mask with it.
 void boxBlurPlane(std::uint8_t* plane, int w, int h, double sizeX, double sizeY, int passes, std::uint8_t outside);
+// The same blurring every row and column of the plane, without the shortcut for a plane of few
+// distinct rows: the reference that shortcut is checked against.
+void boxBlurPlaneWhole(std::uint8_t* plane, int w, int h, double sizeX, double sizeY, int passes, std::uint8_t outside);
 
 // The whole passes a pass count stands for: its integer part, at least 0 (NaN gives 0).
 int wholePasses(double passes);

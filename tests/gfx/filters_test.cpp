@@ -10,6 +10,7 @@
 #include "gfx/Convolution.h"
 #include "gfx/DropShadow.h"
 #include "gfx/PaletteMap.h"
+#include "gfx/RepeatedLines.h"
 #include "gfx/Threshold.h"
 
 using namespace gfx;
@@ -290,6 +291,68 @@ TEST(BoxBlur, EveryPixelMatchesTheWrittenOutBox)
         for (std::size_t i = 0; i < plane.size(); ++i)
             worst = std::max(worst, std::abs(int(plane[i]) - want[i]));
         EXPECT_LE(worst, c.tolerance) << "plane " << c.w << "x" << c.h << " box " << c.sx << " x " << c.sy;
+    }
+}
+
+TEST(BoxBlur, PlanesOfFewDistinctRowsMatchTheWholeBlur)
+{
+    // Shadow masks of opaque pictures: flat, flat with a moved border, a few kinds of rows mixed;
+    // and planes with too many kinds of rows or columns, which are left to the whole blur.
+    struct Case { int w, h; double sx, sy; int passes; int kind; bool shortcut; };
+    for (Case c : {Case{131, 97, 13.1, 13.1, 10, 0, true}, Case{203, 77, 5, 20.3, 3, 1, true},
+                   Case{97, 150, 2.5, 9, 3, 2, true}, Case{251, 67, 257, 256, 2, 1, true},
+                   Case{65, 65, 7.5, 2, 1, 0, true}, Case{99, 81, 5, 5, 2, 3, false},
+                   Case{120, 70, 6, 6, 1, 4, false}, Case{64, 63, 3, 3, 1, 0, false}}) {
+        std::vector<std::uint8_t> plane(std::size_t(c.w * c.h));
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x) {
+                std::uint8_t v = 0;
+                switch (c.kind) {
+                case 1: v = x < 1 || y < 2 ? 255 : 3; break;
+                case 2: v = std::uint8_t(y % 3 == 0 ? (x / 20) * 40 : y % 3 == 1 ? 200 : 255 - x / 30); break;
+                case 3: v = std::uint8_t((x * 31 + y * 17) ^ (x * y)); break;
+                case 4: v = std::uint8_t(y % 2 ? x * 13 : x * 29 + 5); break; // too many kinds of columns
+                }
+                plane[std::size_t(y * c.w + x)] = v;
+            }
+        std::vector<std::uint8_t> whole = plane, viaPublic = plane;
+        const bool taken = blurRepeatedLines(plane.data(), c.w, c.h, boxOf(c.sx), boxOf(c.sy), c.passes, 255,
+                                             [](std::uint8_t* p, int w, int h, const Box& bx, const Box& by, int passes,
+                                                int outside) {
+                                                 boxBlurPlaneWhole(p, w, h, bx.size, by.size, passes,
+                                                                   std::uint8_t(outside));
+                                             });
+        EXPECT_EQ(taken, c.shortcut) << c.w << "x" << c.h << " kind " << c.kind;
+        boxBlurPlaneWhole(whole.data(), c.w, c.h, c.sx, c.sy, c.passes, 255);
+        if (taken) {
+            EXPECT_TRUE(plane == whole) << c.w << "x" << c.h << " kind " << c.kind;
+        }
+        boxBlurPlane(viaPublic.data(), c.w, c.h, c.sx, c.sy, c.passes, 255);
+        EXPECT_TRUE(viaPublic == whole) << c.w << "x" << c.h << " kind " << c.kind;
+    }
+}
+
+TEST(BoxBlur, AGreyPictureBlursAsItsChannelsWould)
+{
+    // A grey photo next to one whose blue differs: red and green take the same road in both.
+    for (double size : {3.0, 4.0, 85.3, 1.5, 200.0}) {
+        const int w = 77, h = 53;
+        Bitmap grey(w, h, false, 0), tinted(w, h, false, 0);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const int v = (x * 37 + y * 11 + x * y) & 0xFF;
+                grey.setPixel(x, y, argb(255, v, v, v));
+                tinted.setPixel(x, y, argb(255, v, v, (v * 5) & 0xFF));
+            }
+        boxBlur(grey, size, size, 3);
+        boxBlur(tinted, size, size, 3);
+        bool same = true;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const std::uint32_t g = grey.pixel(x, y), t = tinted.pixel(x, y);
+                same = same && (t & 0xFFFFFF00u) == (g & 0xFFFFFF00u) && (g & 0xFF) == ((g >> 8) & 0xFF);
+            }
+        EXPECT_TRUE(same) << "size " << size;
     }
 }
 
