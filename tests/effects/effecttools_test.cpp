@@ -194,6 +194,9 @@ TEST_F(EffectPreviewTest, ApplyAddsOneEntryBeforeClearingTheFlagsAndAnnouncesLas
     scheduler.runAll();
     const gfx::Bitmap preview = shown().clone();
     const gfx::Bitmap full = app->history->current()->actionImage->clone();
+    const HistoryEntry& earlier = *app->history->current();
+    const gfx::Bitmap earlierDisplay = earlier.displayBitmapData->clone();
+    const gfx::Bitmap earlierThumb = earlier.thumb->clone();
 
     std::vector<std::string> order;
     QObject::connect(app->history.get(), &History::changed, [&] {
@@ -217,6 +220,12 @@ TEST_F(EffectPreviewTest, ApplyAddsOneEntryBeforeClearingTheFlagsAndAnnouncesLas
     call.doCall(row->id, false, &full, int(thumbW()), int(thumbH()));
     EXPECT_EQ(*entry.actionImage, effectblend::amountOver(full, call.effectedBitmapData, 40));
     EXPECT_EQ(entry.thumb->width(), int(thumbW()));
+    // The state the effect was applied to keeps its own pictures.
+    const HistoryEntry& kept = app->history->historyList[before - 1];
+    EXPECT_EQ(*kept.actionImage, full);
+    EXPECT_EQ(*kept.displayBitmapData, earlierDisplay);
+    EXPECT_EQ(*kept.thumb, earlierThumb);
+    EXPECT_NE(*kept.thumb, *entry.thumb);
     EXPECT_TRUE(panel->list->selectionModel()->selectedIndexes().isEmpty());
 
     // The panel no longer follows the slider.
