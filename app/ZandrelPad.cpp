@@ -70,6 +70,12 @@ ZandrelPad::ZandrelPad(const platform::Platform& platform, QWidget* parent)
 
 ZandrelPad::~ZandrelPad()
 {
+    // The panels reach back into the application (its scheduler, metrics and history) while
+    // they close, so they go while it is still whole rather than after its members, from
+    // QWidget's destructor.
+    // One at a time: a panel may take others with it.
+    while (QWidget* panel = findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        delete panel;
     if (theInstance == this)
         theInstance = nullptr;
 }
