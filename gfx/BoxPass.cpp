@@ -3,6 +3,8 @@
 #include <atomic>
 #include <cmath>
 
+#include "gfx/Cpu.h"
+
 #if defined(__x86_64__)
 #include <immintrin.h>
 #endif
@@ -151,12 +153,6 @@ void passExactAvx2(const Cells& c, std::uint8_t* dst, std::ptrdiff_t dstStride, 
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), packed);
         }
     }
-}
-
-bool hasAvx2()
-{
-    static const bool yes = __builtin_cpu_supports("avx2");
-    return yes;
 }
 #endif
 

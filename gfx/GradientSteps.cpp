@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "gfx/Cpu.h"
+
 #if defined(__x86_64__)
 #include <immintrin.h>
 #endif
@@ -118,14 +120,6 @@ inline double positionOf(const double* across, double down, bool radial, int i)
 {
     return hold(radial ? 2 * std::sqrt(across[i] + down) : across[i] + down);
 }
-
-#if defined(__x86_64__)
-bool hasAvx2()
-{
-    static const bool yes = __builtin_cpu_supports("avx2");
-    return yes;
-}
-#endif
 
 } // namespace
 
