@@ -167,18 +167,27 @@ void blendKernel(std::uint32_t* lower, const std::uint32_t* upper, int n, BlendM
 
 } // namespace
 
+namespace {
+// The opacity the kernels compute with: held to 0..1, NaN as 0.
+float coverageOf(double opacity) { return float(std::clamp(std::isnan(opacity) ? 0.0 : opacity, 0.0, 1.0)); }
+} // namespace
+
+bool opaqueReplaces(BlendMode mode, double opacity)
+{
+    return (mode == BlendMode::Normal || mode == BlendMode::Layer) && coverageOf(opacity) == 1;
+}
+
 void blendRow(std::uint32_t* lower, const std::uint32_t* upper, int n, BlendMode mode, double opacity,
               bool lowerOpaque)
 {
-    const float op = float(std::clamp(std::isnan(opacity) ? 0.0 : opacity, 0.0, 1.0));
+    const float op = coverageOf(opacity);
     if (op <= 0 || n <= 0)
         return;
-    if (mode == BlendMode::Normal || mode == BlendMode::Layer) {
-        // An opaque upper row at full opacity simply replaces the lower one.
+    if (opaqueReplaces(mode, opacity)) {
         std::uint32_t all = 0xFF000000u;
         for (int i = 0; i < n; ++i)
             all &= upper[i];
-        if (op == 1 && all == 0xFF000000u) {
+        if (all == 0xFF000000u) {
             std::copy(upper, upper + n, lower);
             return;
         }

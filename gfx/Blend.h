@@ -22,6 +22,10 @@ double blendValue(BlendMode mode, int l, int u);
 void blendRow(std::uint32_t* lower, const std::uint32_t* upper, int n, BlendMode mode, double opacity,
               bool lowerOpaque = false);
 
+// Whether an opaque upper row composited in this mode at this opacity simply replaces the lower
+// row (normal or layer at full opacity), as blendRow() then does.
+bool opaqueReplaces(BlendMode mode, double opacity);
+
 // Composites `upper` over `lower` with its top-left corner at (x, y), clipped to `lower`.
 void blend(Bitmap& lower, const Bitmap& upper, BlendMode mode, double opacity = 1.0, int x = 0, int y = 0);
 

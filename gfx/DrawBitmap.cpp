@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "gfx/BilinearRows.h"
 #include "gfx/Blend.h"
 #include "gfx/PixelMath.h"
 #include "gfx/Transpose.h"
@@ -55,11 +56,6 @@ Bitmap areaReduce(const Bitmap& src, int kx, int ky)
 // Where a position (in source pixels) falls between the pixel centres of a sample picture
 // reduced `reduction` times: the two neighbouring centres, edges clamped, and the weight of the
 // second one in 1/256 of a pixel. Every smoothed draw samples through this one rule.
-struct Tap {
-    int i0 = 0, i1 = 0;
-    std::uint32_t w1 = 0;
-};
-
 inline Tap tapOf(double s, int reduction, int reducedSize)
 {
     const double f = s / reduction - 0.5;
@@ -138,11 +134,13 @@ bool isWhole(double v) { return v == std::floor(v); }
 // Where the column or row centres of the destination fall in the source, for an axis-aligned
 // draw: the bilinear tap and the nearest index of each, and whether the centre lies within the
 // source. The position is mapped as the general path maps it (inverse scale times the centre plus
-// the inverse offset), so both give the same pixels.
+// the inverse offset), so both give the same pixels. With a positive scale the positions grow
+// with the centre (rounding keeps order), so the centres inside form one run, first .. end - 1.
 struct Axis {
     std::vector<Tap> tap;
     std::vector<int> near;
     std::vector<std::uint8_t> inside;
+    int first = 0, end = 0;
 };
 
 Axis axisOf(int from, int count, double inverseScale, double inverseOffset, int srcSize, int reduction)
@@ -158,37 +156,20 @@ Axis axisOf(int from, int count, double inverseScale, double inverseOffset, int 
         a.near[std::size_t(k)] = std::clamp(int(std::floor(s)), 0, srcSize - 1);
         a.tap[std::size_t(k)] = tapOf(s, reduction, reducedSize);
     }
+    const auto first = std::find(a.inside.begin(), a.inside.end(), 1);
+    a.first = int(first - a.inside.begin());
+    a.end = int(std::find(first, a.inside.end(), 0) - a.inside.begin());
     return a;
-}
-
-// The bilinear weighted sum of opaque pixels taken in two steps with every product kept whole:
-// across a source row first (each lane (256 - wx) x left + wx x right, at most 65280), then
-// between two such rows. The result is exactly bilinearOpaque()'s.
-[[gnu::target_clones("avx2", "default")]]
-void acrossRow(const std::uint32_t* source, const Tap* taps, int n, std::uint16_t* lanes)
-{
-    for (int i = 0; i < n; ++i) {
-        const std::uint32_t p0 = source[taps[i].i0], p1 = source[taps[i].i1], w = taps[i].w1;
-        for (int c = 0; c < 4; ++c)
-            lanes[4 * i + c] = std::uint16_t((256 - w) * ((p0 >> (8 * c)) & 0xFF) + w * ((p1 >> (8 * c)) & 0xFF));
-    }
-}
-
-[[gnu::target_clones("avx2", "default")]]
-void betweenRows(const std::uint16_t* upper, const std::uint16_t* lower, std::uint32_t wy, int lanes, std::uint8_t* out)
-{
-    for (int i = 0; i < lanes; ++i)
-        out[i] = std::uint8_t((std::uint32_t(upper[i]) * (256 - wy) + std::uint32_t(lower[i]) * wy + 32768) >> 16);
 }
 
 // Source rows taken across for the current destination row, kept for the next one, which
 // mostly needs the same rows.
 class AcrossRows {
 public:
-    AcrossRows(const Bitmap& sample, const std::vector<Tap>& taps) : sample_(sample), taps_(taps)
+    AcrossRows(const Bitmap& sample, const ColumnTaps& taps) : sample_(sample), taps_(taps)
     {
         for (auto& b : lanes_)
-            b.resize(taps.size() * 4);
+            b.resize(std::size_t(taps.lanes()));
     }
     const std::uint16_t* row(int r, int keep)
     {
@@ -197,13 +178,13 @@ public:
                 return lanes_[k].data();
         const int k = index_[0] == keep ? 1 : 0;
         index_[k] = r;
-        acrossRow(sample_.row(r), taps_.data(), int(taps_.size()), lanes_[k].data());
+        acrossRow(sample_.row(r), taps_, lanes_[k].data());
         return lanes_[k].data();
     }
 
 private:
     const Bitmap& sample_;
-    const std::vector<Tap>& taps_;
+    const ColumnTaps& taps_;
     std::vector<std::uint16_t> lanes_[2];
     int index_[2] = {-1, -1};
 };
@@ -302,7 +283,12 @@ void drawImpl(Bitmap& dst, const Bitmap& src, const DrawOptions& o, bool shortcu
         const Axis ay = axisOf(area.top(), area.height(), inv.m22(), inv.dy(), H, ky);
         const int SW = sample->width();
         std::vector<signed char> opaqueRows(std::size_t(sample->height()), -1);
-        AcrossRows across(*sample, ax.tap);
+        const ColumnTaps columns(ax.tap.data() + ax.first, ax.end - ax.first, SW);
+        AcrossRows across(*sample, columns);
+        // Where the draw replaces what lies below, opaque rows are mixed straight into the
+        // destination; the columns outside the source would be transparent, which leaves the
+        // destination as it is.
+        const bool straight = !ct && opaqueReplaces(o.blendMode, o.opacity);
         auto opaque = [&](int r) {
             signed char& known = opaqueRows[std::size_t(r)];
             if (known < 0)
@@ -327,10 +313,12 @@ void drawImpl(Bitmap& dst, const Bitmap& src, const DrawOptions& o, bool shortcu
                 if (opaque(ty.i0) && opaque(ty.i1)) {
                     const std::uint16_t* upper = across.row(ty.i0, ty.i1);
                     const std::uint16_t* lower = across.row(ty.i1, ty.i0);
-                    betweenRows(upper, lower, ty.w1, 4 * area.width(), reinterpret_cast<std::uint8_t*>(row.data()));
-                    for (int i = 0; i < area.width(); ++i)
-                        if (!ax.inside[std::size_t(i)])
-                            row[std::size_t(i)] = 0;
+                    std::uint32_t* out = straight ? dst.row(y) + area.left() : row.data();
+                    betweenRows(upper, lower, ty.w1, columns.lanes(), reinterpret_cast<std::uint8_t*>(out + ax.first));
+                    if (straight)
+                        continue;
+                    std::fill(row.begin(), row.begin() + ax.first, 0);
+                    std::fill(row.begin() + ax.end, row.end(), 0);
                 } else {
                     for (int i = 0; i < area.width(); ++i) {
                         const Tap& tx = ax.tap[std::size_t(i)];

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "gfx/Cpu.h"
 #include "gfx/DrawBitmap.h"
 
 using namespace gfx;
@@ -117,6 +118,74 @@ TEST(DrawBitmap, ClippedTurnsOfSeveralBandsMatchThePerPixelDraw)
             drawBitmapPerPixel(reference, src, o);
             ASSERT_TRUE(fast == reference) << m.m12() << " clip " << clip.x();
         }
+}
+
+// Smoothed axis-aligned scales take opaque rows across once each, several columns at a time, and
+// mix them straight into the destination where the draw replaces it: every vector width and its
+// tails, edge columns clamped on either side, rows with and without transparency in one picture,
+// clipped and partly covered destinations, with both the wide and the baseline kernels.
+TEST(DrawBitmap, SmoothedScalesOfOpaqueRowsMatchThePerPixelDraw)
+{
+    auto opaqueOf = [](int w, int h) {
+        Bitmap b(w, h, false, 0);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                b.setPixel(x, y, argb(255, (x * 53 + y * 17) % 256, x % 3 ? 255 : 0, (x * y * 29 + 7) % 256));
+        return b;
+    };
+    // Opaque but for one clear pixel and one half-transparent row.
+    Bitmap mixed = opaqueOf(37, 23);
+    mixed.setTransparent(true);
+    mixed.setPixel(5, 3, 0x00FFFFFFu);
+    for (int x = 0; x < 37; ++x)
+        mixed.setPixel(x, 11, (mixed.pixel(x, 11) & 0x00FFFFFFu) | 0x80000000u);
+    const Bitmap sources[] = {opaqueOf(37, 23), opaqueOf(1, 1), opaqueOf(1, 9), opaqueOf(9, 1), opaqueOf(2, 2),
+                              opaqueOf(101, 7), std::move(mixed)};
+    struct Case {
+        const char* what;
+        QTransform matrix;
+        std::optional<QRect> clip;
+    } cases[] = {
+        {"scale 0.8", QTransform::fromScale(0.8, 0.8), {}},
+        {"scale 0.8 moved", QTransform(0.8, 0, 0, 0.8, 1.3, -0.6), {}},
+        {"scale 0.8 clipped", QTransform::fromScale(0.8, 0.8), QRect(3, 2, 17, 9)},
+        {"scale 0.8 over the left edge", QTransform(0.8, 0, 0, 0.8, -5.5, 0), {}},
+        {"scale 0.9 by 0.55", QTransform::fromScale(0.9, 0.55), {}},
+        {"scale 1.7", QTransform::fromScale(1.7, 1.7), {}},
+        {"scale 3 moved", QTransform(3, 0, 0, 3, 0.25, 0.75), QRect(1, 0, 40, 60)},
+        {"scale 0.3", QTransform::fromScale(0.3, 0.3), {}},
+    };
+    for (const bool wide : {true, false}) {
+        avx2Allowed() = wide;
+        for (const Case& c : cases)
+            for (const Bitmap& src : sources) {
+                // The destination exactly as large as the drawn picture, so that every column is
+                // inside, and one larger than it.
+                const QRect drawn = c.matrix.mapRect(QRectF(0, 0, src.width(), src.height())).toAlignedRect();
+                for (const QSize size : {QSize(drawn.right() + 1, drawn.bottom() + 1), QSize(120, 70)})
+                    for (bool lowerOpaque : {false, true})
+                        for (int options = 0; options < 3; ++options) {
+                            DrawOptions o = withMatrix(c.matrix, true);
+                            o.clip = c.clip;
+                            if (options == 1)
+                                o.blendMode = BlendMode::Layer;
+                            if (options == 2) {
+                                o.opacity = 0.7;
+                                o.colorTransform.redOffset = -20;
+                            }
+                            Bitmap fast(std::max(1, size.width()), std::max(1, size.height()), !lowerOpaque,
+                                        0x40506070);
+                            Bitmap reference = fast.clone();
+                            drawBitmap(fast, src, o);
+                            drawBitmapPerPixel(reference, src, o);
+                            ASSERT_TRUE(fast == reference)
+                                << c.what << ", source " << src.width() << "x" << src.height() << ", into "
+                                << fast.width() << "x" << fast.height() << ", lower opaque " << lowerOpaque
+                                << ", options " << options << ", wide kernels " << wide;
+                        }
+            }
+    }
+    avx2Allowed() = true;
 }
 
 TEST(DrawBitmap, NearestAndSmoothedScaling)
