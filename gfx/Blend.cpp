@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "gfx/OverlayKernel.h"
 #include "gfx/PixelMath.h"
 
 namespace gfx {
@@ -191,6 +192,12 @@ void blendRow(std::uint32_t* lower, const std::uint32_t* upper, int n, BlendMode
             std::copy(upper, upper + n, lower);
             return;
         }
+    }
+    if (lowerOpaque && (mode == BlendMode::Overlay || mode == BlendMode::HardLight)) {
+        const int done = overlayOverOpaque(lower, upper, n, op, mode == BlendMode::HardLight);
+        lower += done;
+        upper += done;
+        n -= done;
     }
     blendKernel(lower, upper, n, mode, op, lowerOpaque);
 }

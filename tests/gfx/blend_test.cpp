@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "gfx/Blend.h"
+#include "gfx/Cpu.h"
 
 using namespace gfx;
 
@@ -85,4 +88,40 @@ TEST(Blend, BitmapsClipAtTheEdges)
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 4; ++x)
             EXPECT_EQ(lower.pixel(x, y), (x >= 2 && y <= 1) ? 0xFFFFFFFFu : 0xFF000000u) << x << "," << y;
+}
+
+// Overlay and hard light over an opaque lower row run eight pixels at a time where the processor
+// allows: byte for byte the pixel-by-pixel kernel's results, for every pair of lower and upper
+// levels in each channel, coverages from none to full, and rows that end or start off the vector
+// width.
+TEST(Blend, WideOverlayAndHardLightMatchThePixelKernel)
+{
+    constexpr int kPairs = 256 * 256;
+    std::vector<std::uint32_t> lowerRow(kPairs + 5), upperRow(kPairs + 5);
+    for (int i = 0; i < kPairs + 5; ++i) {
+        const int a = i & 255, b = (i >> 8) & 255;
+        // Every (lower, upper) pair in blue, the same swapped in green, a scrambled one in red; the
+        // lower alpha is not always 255, to show that zero coverage keeps the lower pixel as it is.
+        lowerRow[std::size_t(i)] = argb(i % 7 ? 255 : 200, (a * 37 + b) & 255, b, a);
+        upperRow[std::size_t(i)] = argb((i * 13) & 255, (b * 101 + 7) & 255, a, b);
+    }
+    for (BlendMode mode : {BlendMode::Overlay, BlendMode::HardLight})
+        for (double opacity : {1.0, 0.6, 0.37, 1e-4, 0.0})
+            for (bool opaqueUpper : {false, true})
+                for (int from : {0, 3}) {
+                    std::vector<std::uint32_t> up = upperRow;
+                    if (opaqueUpper)
+                        for (std::uint32_t& p : up)
+                            p |= 0xFF000000u;
+                    std::vector<std::uint32_t> wide = lowerRow, plain = lowerRow;
+                    const int n = kPairs + 5 - from;
+                    blendRow(wide.data() + from, up.data() + from, n, mode, opacity, true);
+                    avx2Allowed() = false;
+                    blendRow(plain.data() + from, up.data() + from, n, mode, opacity, true);
+                    avx2Allowed() = true;
+                    for (int i = 0; i < kPairs + 5; ++i)
+                        ASSERT_EQ(wide[std::size_t(i)], plain[std::size_t(i)])
+                            << "mode " << int(mode) << ", opacity " << opacity << ", opaque upper " << opaqueUpper
+                            << ", from " << from << ", pixel " << i;
+                }
 }
