@@ -184,14 +184,9 @@ void blendRow(std::uint32_t* lower, const std::uint32_t* upper, int n, BlendMode
     const float op = coverageOf(opacity);
     if (op <= 0 || n <= 0)
         return;
-    if (opaqueReplaces(mode, opacity)) {
-        std::uint32_t all = 0xFF000000u;
-        for (int i = 0; i < n; ++i)
-            all &= upper[i];
-        if (all == 0xFF000000u) {
-            std::copy(upper, upper + n, lower);
-            return;
-        }
+    if (opaqueReplaces(mode, opacity) && allOpaque(upper, n)) {
+        std::copy(upper, upper + n, lower);
+        return;
     }
     if (lowerOpaque && (mode == BlendMode::Overlay || mode == BlendMode::HardLight)) {
         const int done = overlayOverOpaque(lower, upper, n, op, mode == BlendMode::HardLight);

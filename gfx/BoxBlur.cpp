@@ -247,11 +247,7 @@ bool everyPixelOpaque(const Bitmap& b)
 {
     if (!b.transparent())
         return true;
-    const std::uint32_t* p = b.data();
-    std::uint32_t all = 0xFF000000u;
-    for (std::int64_t i = 0; i < b.pixelCount(); ++i)
-        all &= p[i];
-    return all == 0xFF000000u;
+    return allOpaque(b.data(), b.pixelCount());
 }
 
 } // namespace

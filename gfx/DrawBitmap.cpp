@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "gfx/AreaReduce.h"
 #include "gfx/BilinearRows.h"
 #include "gfx/Blend.h"
 #include "gfx/PixelMath.h"
@@ -11,47 +12,6 @@
 namespace gfx {
 
 namespace {
-
-// The source averaged down by whole blocks of kx x ky pixels (alpha weighted; the last block of a
-// row or column averages the pixels it has).
-Bitmap areaReduce(const Bitmap& src, int kx, int ky)
-{
-    const int W = src.width(), H = src.height();
-    const int w = (W + kx - 1) / kx, h = (H + ky - 1) / ky;
-    Bitmap out(w, h, true, 0);
-    std::vector<std::int64_t> acc(std::size_t(w) * 4);
-    for (int by = 0; by < h; ++by) {
-        std::fill(acc.begin(), acc.end(), 0);
-        const int y0 = by * ky, y1 = std::min(H, y0 + ky);
-        for (int y = y0; y < y1; ++y) {
-            const std::uint32_t* row = src.row(y);
-            for (int bx = 0, x = 0; bx < w; ++bx) {
-                std::int64_t* s = &acc[std::size_t(bx) * 4];
-                for (const int end = std::min(W, x + kx); x < end; ++x) {
-                    const std::uint32_t p = row[x];
-                    const std::int64_t a = p >> 24;
-                    s[0] += a;
-                    s[1] += a * ((p >> 16) & 0xFF);
-                    s[2] += a * ((p >> 8) & 0xFF);
-                    s[3] += a * (p & 0xFF);
-                }
-            }
-        }
-        std::uint32_t* out_row = out.row(by);
-        for (int bx = 0; bx < w; ++bx) {
-            const std::int64_t* s = &acc[std::size_t(bx) * 4];
-            const int x0 = bx * kx, x1 = std::min(W, x0 + kx);
-            const double count = double(x1 - x0) * (y1 - y0);
-            if (s[0] == 0) {
-                out_row[bx] = src.pixel(x0, y0) & 0x00FFFFFFu;
-                continue;
-            }
-            const double A = double(s[0]);
-            out_row[bx] = argb(roundLevel(A / count), roundLevel(s[1] / A), roundLevel(s[2] / A), roundLevel(s[3] / A));
-        }
-    }
-    return out;
-}
 
 // Where a position (in source pixels) falls between the pixel centres of a sample picture
 // reduced `reduction` times: the two neighbouring centres, edges clamped, and the weight of the
@@ -189,14 +149,6 @@ private:
     int index_[2] = {-1, -1};
 };
 
-bool rowOpaque(const std::uint32_t* row, int n)
-{
-    std::uint32_t all = 0xFF000000u;
-    for (int i = 0; i < n; ++i)
-        all &= row[i];
-    return all == 0xFF000000u;
-}
-
 // The draw itself; without shortcuts every destination pixel is mapped back on its own.
 void drawImpl(Bitmap& dst, const Bitmap& src, const DrawOptions& o, bool shortcuts)
 {
@@ -272,7 +224,7 @@ void drawImpl(Bitmap& dst, const Bitmap& src, const DrawOptions& o, bool shortcu
         kx = reductionOf(m.m11(), m.m12());
         ky = reductionOf(m.m21(), m.m22());
         if (kx > 1 || ky > 1) {
-            reduced = areaReduce(src, kx, ky);
+            reduced = shortcuts ? areaReduce(src, kx, ky) : areaReducePlain(src, kx, ky);
             sample = &reduced;
         }
     }
@@ -292,7 +244,7 @@ void drawImpl(Bitmap& dst, const Bitmap& src, const DrawOptions& o, bool shortcu
         auto opaque = [&](int r) {
             signed char& known = opaqueRows[std::size_t(r)];
             if (known < 0)
-                known = rowOpaque(sample->row(r), SW) ? 1 : 0;
+                known = allOpaque(sample->row(r), SW) ? 1 : 0;
             return known == 1;
         };
         for (int j = 0; j < area.height(); ++j) {

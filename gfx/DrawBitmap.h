@@ -31,8 +31,8 @@ struct DrawOptions {
 void drawBitmap(Bitmap& dst, const Bitmap& src, const DrawOptions& options = {});
 
 // The same draw with every destination pixel mapped back through the matrix on its own, none of
-// drawBitmap's shortcuts for moves, turns and axis-aligned scales. Slow: the reference those
-// shortcuts are checked against.
+// drawBitmap's shortcuts for moves, turns and axis-aligned scales, and every reduced block
+// weighted by alpha. Slow: the reference those shortcuts are checked against.
 void drawBitmapPerPixel(Bitmap& dst, const Bitmap& src, const DrawOptions& options = {});
 
 // Copies the rectangle `from` of src one to one to (x, y) of dst, replacing the pixels (no

@@ -18,6 +18,15 @@ inline int roundLevel(double v)
 }
 inline int clampLevel(int v) { return v < 0 ? 0 : v > 255 ? 255 : v; }
 
+// Whether every one of the n pixels has alpha 255.
+inline bool allOpaque(const std::uint32_t* p, std::int64_t n)
+{
+    std::uint32_t all = 0xFF000000u;
+    for (std::int64_t i = 0; i < n; ++i)
+        all &= p[i];
+    return all == 0xFF000000u;
+}
+
 // The alpha bits forced into every pixel written to dst: a bitmap without alpha keeps A = 255.
 inline std::uint32_t opaqueBits(const Bitmap& dst) { return dst.transparent() ? 0u : 0xFF000000u; }
 

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "gfx/AreaReduce.h"
 #include "gfx/Cpu.h"
 #include "gfx/DrawBitmap.h"
 
@@ -186,6 +187,50 @@ TEST(DrawBitmap, SmoothedScalesOfOpaqueRowsMatchThePerPixelDraw)
             }
     }
     avx2Allowed() = true;
+}
+
+// Blocks of opaque rows are averaged in whole numbers, the others weighted by alpha: both give the
+// levels of the weighted sums, on blocks that fit and narrower or shorter last ones, blocks as
+// large as the picture, half-way means (which round up) and pictures whose rows switch between
+// opaque and not.
+TEST(AreaReduce, OpaqueBlocksMatchTheWeightedSums)
+{
+    auto picture = [](int w, int h, unsigned seed) {
+        Bitmap b(w, h, false, 0);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const unsigned v = (unsigned(x) * 2654435761u + unsigned(y) * 40503u + seed) >> 7;
+                b.setPixel(x, y, argb(255, int(v & 255), int((v >> 8) & 255), int((v >> 16) & 1)));
+            }
+        return b;
+    };
+    struct Case {
+        int w, h, kx, ky;
+    } cases[] = {{37, 23, 2, 2}, {37, 23, 3, 5}, {1, 1, 2, 2}, {5, 1, 7, 1}, {64, 48, 4, 4},
+                 {17, 9, 1, 3}, {300, 3, 300, 3}, {29, 31, 6, 2}, {8, 8, 9, 9}};
+    for (const Case& c : cases)
+        for (unsigned seed : {1u, 99u}) {
+            Bitmap src = picture(c.w, c.h, seed);
+            EXPECT_TRUE(areaReduce(src, c.kx, c.ky) == areaReducePlain(src, c.kx, c.ky))
+                << c.w << "x" << c.h << " by " << c.kx << "x" << c.ky;
+            // The last pixel of the last row is clear and the row two above loses some alpha, so
+            // that the block rows around them are weighted and the others not.
+            src.setTransparent(true);
+            if (c.h >= 3)
+                for (int x = 1; x < c.w; x += 3)
+                    src.setPixel(x, c.h - 3, (src.pixel(x, c.h - 3) & 0x00FFFFFFu) | 0x7F000000u);
+            src.setPixel(c.w - 1, c.h - 1, 0u);
+            EXPECT_TRUE(areaReduce(src, c.kx, c.ky) == areaReducePlain(src, c.kx, c.ky))
+                << c.w << "x" << c.h << " by " << c.kx << "x" << c.ky << ", partly transparent";
+        }
+    // Half-way means: levels 0 and 1 side by side average 0.5 and round up; 1, 1, 1, 2 give 1.25.
+    Bitmap halves(4, 2, false, 0);
+    for (int x = 0; x < 4; ++x)
+        for (int y = 0; y < 2; ++y)
+            halves.setPixel(x, y, argb(255, x & 1, x < 2 ? 1 : (x == 3 && y == 1 ? 2 : 1), 0));
+    const Bitmap r = areaReduce(halves, 2, 2);
+    EXPECT_EQ(r.pixel(0, 0), argb(255, 1, 1, 0));
+    EXPECT_EQ(r.pixel(1, 0), argb(255, 1, 1, 0));
 }
 
 TEST(DrawBitmap, NearestAndSmoothedScaling)
