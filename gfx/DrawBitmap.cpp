@@ -29,7 +29,7 @@ inline Tap tapOf(double s, int reduction, int reducedSize)
 
 // Bilinear of four pixels with integer weights summing to 65536, colour weighted by alpha and
 // rounded half up: exact on flat areas. Where all four are opaque this is the plain weighted
-// sum, which bilinearOpaque() computes faster with the same result.
+// sum, which acrossRow() and betweenRows() compute whole rows at a time with the same result.
 inline std::uint32_t bilinearAny(std::uint32_t p00, std::uint32_t p10, std::uint32_t p01, std::uint32_t p11,
                                  std::uint32_t wx, std::uint32_t wy)
 {
@@ -47,19 +47,6 @@ inline std::uint32_t bilinearAny(std::uint32_t p00, std::uint32_t p10, std::uint
         return p00 & 0x00FFFFFFu;
     auto level = [A](std::uint64_t sum) { return std::uint32_t((2 * sum + A) / (2 * A)); };
     return std::uint32_t((A + 32768) >> 16) << 24 | level(R) << 16 | level(G) << 8 | level(B);
-}
-
-// Bilinear of four opaque pixels with integer weights summing to 65536.
-inline std::uint32_t bilinearOpaque(std::uint32_t p00, std::uint32_t p10, std::uint32_t p01, std::uint32_t p11,
-                                    std::uint32_t wx, std::uint32_t wy)
-{
-    const std::uint32_t w00 = (256 - wx) * (256 - wy), w10 = wx * (256 - wy), w01 = (256 - wx) * wy, w11 = wx * wy;
-    auto ch = [&](int shift) {
-        return (((p00 >> shift) & 0xFF) * w00 + ((p10 >> shift) & 0xFF) * w10 + ((p01 >> shift) & 0xFF) * w01
-                + ((p11 >> shift) & 0xFF) * w11 + 32768)
-            >> 16;
-    };
-    return 0xFF000000u | ch(16) << 16 | ch(8) << 8 | ch(0);
 }
 
 inline std::uint32_t bilinearAt(const Bitmap& s, const Tap& tx, const Tap& ty)
