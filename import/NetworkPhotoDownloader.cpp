@@ -16,7 +16,8 @@ void NetworkPhotoDownloader::load(const QUrl& url, Done done)
 {
     QNetworkRequest request(url);
     request.setTransferTimeout(kStallMs);
-    // Every hop of a redirect must be an address the import would load itself.
+    // Every hop of a redirect must be an address the import would load itself, and a load
+    // from the web never turns to the local test server.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     QNetworkReply* reply = network_->get(request);
 
@@ -29,8 +30,8 @@ void NetworkPhotoDownloader::load(const QUrl& url, Done done)
     auto transfer = std::make_shared<Transfer>();
     transfer->done = std::move(done);
 
-    QObject::connect(reply, &QNetworkReply::redirected, reply, [reply, transfer](const QUrl& target) {
-        if (photourl::importableUrl(target.toString())) {
+    QObject::connect(reply, &QNetworkReply::redirected, reply, [reply, transfer, url](const QUrl& target) {
+        if (photourl::redirectAllowed(url, target)) {
             emit reply->redirectAllowed();
         } else {
             transfer->refusedRedirect = true;

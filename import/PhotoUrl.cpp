@@ -13,6 +13,16 @@ std::optional<QUrl> importableUrl(const QString& value)
     return std::nullopt;
 }
 
+bool redirectAllowed(const QUrl& from, const QUrl& to)
+{
+    const std::optional<QUrl> target = importableUrl(to.toString());
+    if (!target)
+        return false;
+    if (target->scheme() == QLatin1String("https"))
+        return true;
+    return from.scheme() == QLatin1String("http") && from.host() == QLatin1String("127.0.0.1");
+}
+
 QString localPath(const QString& value)
 {
     static const QString prefix = QStringLiteral("file://");

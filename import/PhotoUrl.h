@@ -12,6 +12,11 @@ namespace photourl {
 // 127.0.0.1 (the test servers). A value that merely contains "http" is no address.
 std::optional<QUrl> importableUrl(const QString& value);
 
+// Whether a load that started at `from` may follow a redirect to `to`: only to an address
+// the import loads itself, and to the local test server only from that server, so that no
+// page on the web can turn the download towards this device.
+bool redirectAllowed(const QUrl& from, const QUrl& to);
+
 // `value` without a leading "file://"; the text is kept as it stands otherwise.
 QString localPath(const QString& value);
 

@@ -131,3 +131,23 @@ TEST(PhotoUrl, OnlyHttpsAndTheLocalTestServerAreAddresses)
     EXPECT_EQ(photourl::localPath("file:///storage/photo.jpg"), "/storage/photo.jpg");
     EXPECT_EQ(photourl::localPath("/a/file:///b.jpg"), "/a/file:///b.jpg");
 }
+
+TEST(PhotoUrl, RedirectsGoOnlyWhereTheImportWouldLoadAndNeverFromTheWebToThisDevice)
+{
+    const struct {
+        const char* from;
+        const char* to;
+        bool allowed;
+    } cases[] = {
+        {"https://scontent.example/p.jpg", "https://cdn.example/p.jpg", true},
+        {"http://127.0.0.1:8080/a.jpg", "http://127.0.0.1:8080/b.jpg", true},
+        {"http://127.0.0.1:8080/a.jpg", "https://cdn.example/p.jpg", true},
+        // A page on the web must not point the download at a service on this device.
+        {"https://scontent.example/p.jpg", "http://127.0.0.1:8080/admin", false},
+        {"https://scontent.example/p.jpg", "http://cdn.example/p.jpg", false},
+        {"http://127.0.0.1:8080/a.jpg", "http://localhost:8080/b.jpg", false},
+        {"https://scontent.example/p.jpg", "file:///etc/passwd", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(photourl::redirectAllowed(QUrl(c.from), QUrl(c.to)), c.allowed) << c.from << " -> " << c.to;
+}
