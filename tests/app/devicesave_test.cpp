@@ -176,6 +176,25 @@ TEST_F(DeviceSave, TwoSavesInARowEachEndOnce)
     EXPECT_EQ(extensions.disposed(bridge), 2);
 }
 
+TEST_F(DeviceSave, TheCopyWaitsForTheOverlayAndTheFallbackWaitsThreeHundredMilliseconds)
+{
+    bar->controlSavedToApplyed(QStringLiteral("device"));
+    scheduler.runFrame();
+    scheduler.runFrame();
+    EXPECT_TRUE(app->isProcessingOpened) << "the overlay opens first";
+    scheduler.advance(99);
+    EXPECT_FALSE(handedToBridge());
+    scheduler.advance(1);
+    ASSERT_TRUE(handedToBridge());
+
+    extensions.emitStatus(bridge, Save::STATUS_ERROR);
+    scheduler.runFrame();
+    scheduler.advance(299);
+    EXPECT_TRUE(photoLibrary.added.empty());
+    scheduler.advance(1);
+    EXPECT_EQ(photoLibrary.added.size(), 1u);
+}
+
 class IPadDeviceSave : public DeviceSave {
 protected:
     void SetUp() override

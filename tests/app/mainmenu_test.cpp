@@ -454,3 +454,56 @@ TEST_F(IPadTopBar, ThePhotoLibraryPopoverPointsAtTheRightHandButtons)
 }
 
 } // namespace
+
+namespace {
+
+// A Facebook road without a stored token signs in first; the sign-in's answer decides what follows.
+TEST_F(IPadTopBar, ASignInTheBarStartedContinuesTheRoadItWasStartedFor)
+{
+    const struct {
+        const char* name;
+        bool import; // a Facebook import rather than an export
+        bool signedIn;
+        bool shares;
+        bool opensPhotos;
+    } cases[] = {
+        {"export shares after the sign-in", false, true, true, false},
+        {"import opens the photos pop-up after the sign-in", true, true, false, true},
+        {"export ends with a failed sign-in", false, false, false, false},
+        {"import ends with a failed sign-in", true, false, false, false},
+    };
+    importPhoto();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        app->facebookService.reset();
+        if (c.import)
+            bar->uploadSwitch(QStringLiteral("facebook"));
+        else
+            bar->controlSavedToApplyed(QStringLiteral("facebook"));
+        // Routing, then the sign-in; nothing is shared or opened before the answer.
+        scheduler.runFrame();
+        scheduler.runFrame();
+        EXPECT_FALSE(bar->shareCopy);
+        EXPECT_FALSE(bar->facebookPhotosPanel);
+        if (c.signedIn) {
+            app->facebookService = QJsonObject{{"accessToken", "token"}};
+            emit app->_facebookNative->facebook_loggedin();
+        } else {
+            emit app->_facebookNative->facebook_not_loggedin();
+        }
+        scheduler.runFrame();
+        EXPECT_EQ(bool(bar->shareCopy), c.shares);
+        EXPECT_EQ(bool(bar->facebookPhotosPanel), c.opensPhotos);
+        if (!c.signedIn) {
+            EXPECT_TRUE(bar->savedType.isEmpty());
+            EXPECT_TRUE(bar->uploadType.isEmpty());
+        }
+        bar->closeFacebookPhotosPanel();
+        // The stand-in's own later answer reaches a bar that no longer listens.
+        scheduler.advance(100);
+        EXPECT_FALSE(bar->facebookPhotosPanel);
+        bar->savedType.clear();
+    }
+}
+
+} // namespace

@@ -184,6 +184,8 @@ TEST(BMPDecoder, RunLengthRows)
         {"4-bit repeat alternates halves", 5, 1, 2, "05120000", {1, 2, 1, 2, 1}},
         {"4-bit literal of three bytes and a pad", 5, 1, 2, "000512345000" "0000", {1, 2, 3, 4, 5}},
         {"4-bit literal of two bytes, no pad", 3, 2, 2, "0003abc00000" "03f00000", {15, 0, 15, 10, 11, 12}},
+        // One and two pixels both take a single byte, which is then padded.
+        {"4-bit literals of one and two pixels", 3, 1, 2, "0001a000" "0002bc00" "0000", {10, 11, 12}},
     };
     const std::vector<std::uint32_t> pal = rampPalette(256);
     for (const Case& c : cases) {
