@@ -1,5 +1,7 @@
 #include "sharing/FacebookNative.h"
 
+#include <QPointer>
+
 #include "app/ZandrelPad.h"
 #include "platform/Scheduler.h"
 
@@ -14,7 +16,10 @@ void FacebookNative::init(const QString&, bool isCreate)
         app_->facebookService = QJsonObject();
     // No social network on this machine yet: the sign-in fails, after the caller has
     // attached its listeners.
-    app_->services().scheduler->after(0, [this] { emit facebook_not_loggedin(); });
+    app_->services().scheduler->after(0, [self = QPointer<FacebookNative>(this)] {
+        if (self)
+            emit self->facebook_not_loggedin();
+    });
 }
 
 void FacebookNative::sharePhoto(gfx::SharedBitmap, std::function<void()> done)
