@@ -256,6 +256,8 @@ void effectTools::pick(int index)
     app_->actionType = kEffect;
     app_->isChangedData = true;
     app_->itemSelectedItemIndex = row;
+    // A result still held is the previous row's: no swipe may show it over the new pick.
+    callEffect->effectedBitmapData = gfx::Bitmap();
     effectAmountValue = row->defAmount;
     followSlider();
     app_->openCanvasSlide(0, 100, effectAmountValue, row->liveDragging, QStringLiteral("Amount"));
@@ -333,11 +335,13 @@ void effectTools::stopFollowingSlider()
 
 void effectTools::slideChangeHandler()
 {
-    // Only the result of the row still pending is blended again; anything else is stale.
-    if (callEffect->effectedBitmapData.isNull() || !app_->itemSelectedItemIndex)
+    if (!app_->itemSelectedItemIndex)
         return;
+    // The amount follows the slider even before the result is there, so that the result shows
+    // at the amount the slider shows; only a result held for the pending row is blended again.
     effectAmountValue = app_->ImageCanvas->valueSlide;
-    showPreview(callEffect->effectedBitmapData);
+    if (!callEffect->effectedBitmapData.isNull())
+        showPreview(callEffect->effectedBitmapData);
 }
 
 void effectTools::applyEffect()
@@ -346,11 +350,7 @@ void effectTools::applyEffect()
     const auto row = std::dynamic_pointer_cast<ZdImage::EffectRow>(app_->itemSelectedItemIndex);
     const HistoryEntry* entry = app_->history->current();
     if (!row || !entry) {
-        // Nothing to apply after all: end the apply without an entry and without a toast.
-        app_->isChangedData = false;
-        app_->actionType.clear();
-        effectListClearIndex();
-        app_->closeProcessPanel();
+        endLostApply();
         return;
     }
     if (!row->name.isEmpty())
@@ -366,6 +366,7 @@ void effectTools::onApplyDone(const ZdImage::EffectRowPtr& row)
     disconnect(complate_);
     if (!pendingRowIs(row) || callEffect->effectedBitmapData.isNull()) {
         callEffect->effectedBitmapData = gfx::Bitmap();
+        endLostApply();
         return;
     }
     gfx::Bitmap full = amountProcess(callEffect->effectedBitmapData, true);
@@ -384,6 +385,16 @@ void effectTools::onApplyDone(const ZdImage::EffectRowPtr& row)
     app_->closeProcessPanel();
     app_->actionType.clear();
     emit app_->applyed();
+}
+
+void effectTools::endLostApply()
+{
+    // The row was deselected or replaced by an import during the wait: the application's apply
+    // ends without an entry (so that Apply and an export waiting on it are not left hanging), a
+    // discard put off by the apply runs now, and whatever preview is left is thrown away.
+    effectListClearIndex();
+    app_->failApply();
+    app_->discartImage();
 }
 
 void effectTools::effectListClearIndex()

@@ -58,6 +58,7 @@ private:
     void runPreview(const ZdImage::EffectRowPtr& row);
     void onPreviewDone(const ZdImage::EffectRowPtr& row);
     void onApplyDone(const ZdImage::EffectRowPtr& row);
+    void endLostApply();
     void showPreview(const gfx::Bitmap& result);
     void followSlider();
     void stopFollowingSlider();
