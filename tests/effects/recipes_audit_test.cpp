@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "effects/BWCooler.h"
+#include "effects/BWWarmer.h"
+#include "effects/CoolingFilter.h"
+#include "effects/GlowingBW.h"
+#include "effects/GrittyHDR.h"
+#include "effects/HighContrastBW.h"
+#include "effects/HolgaArt.h"
+#include "effects/Instant.h"
+#include "effects/LOMOART.h"
+#include "effects/Orton.h"
+#include "effects/Retro.h"
+#include "effects/Sepia.h"
+#include "effects/Silver.h"
+#include "effects/Vintage.h"
+#include "effects/VioletFilter.h"
+#include "effects/WarmingFilter.h"
+#include "tests/support/Pixels.h"
+
+using namespace ZdImage;
+
+namespace {
+
+// A level that falls on a half and so rests on the graphics layer's own rounding: not checked.
+constexpr std::uint32_t kHalf = 0xFFFFFFFFu;
+
+} // namespace
+
+// A flat colour through each recipe that works level by level (and through the blurs, details and
+// vignettes that leave the middle of a flat picture alone), worked out by hand from the recipe's
+// steps: the curves' levels, l + (B(l, u) - l) x opacity rounded half up for every layer, the
+// luminance and sepia weights. A step in the wrong order, a layer above instead of below, a grey
+// taken from the wrong channel or a wrong constant shows as a level off.
+TEST(FlatColours, EachLevelRecipeGivesTheLevelsOfItsSteps)
+{
+    const std::uint32_t colours[6] = {0x000000, 0xFFFFFF, 0x3C8CD2, 0xC85014, 0x10A060, 0x7B2E9A};
+    struct Case {
+        const char* name;
+        std::function<gfx::Bitmap(const gfx::Bitmap&)> run;
+        std::uint32_t want[6];
+    } cases[] = {
+        {"Cooling", [](const gfx::Bitmap& s) { return CoolingFilter(s).takeBitmapData(); },
+         {0x000000, 0xFFFFFF, kHalf, kHalf, 0x089990, kHalf}},
+        {"Violet", [](const gfx::Bitmap& s) { return VioletFilter(s).takeBitmapData(); },
+         {0x000000, 0xFFFFFF, 0x4260E5, 0xCE311C, 0x127B88, 0x881CC4}},
+        {"Warming", [](const gfx::Bitmap& s) { return WarmingFilter(s).takeBitmapData(); },
+         {0x000000, 0xFFFFFF, kHalf, 0xDF530A, 0x17A430, kHalf}},
+        {"Sepia", [](const gfx::Bitmap& s) { return Sepia(s).takeBitmapData(); },
+         {0x000000, 0xFFFFFF, 0x9D743B, 0x916B37, 0x8F6936, 0x664C27}},
+        {"B&W Warmer", [](const gfx::Bitmap& s) { return BWWarmer(s).takeBitmapData(); },
+         {0x000000, 0xFFFFFF, 0x2F1C1C, 0xDBE7E7, 0x040202, 0x827777}},
+        {"B&W Cooler", [](const gfx::Bitmap& s) { return BWCooler(s).takeBitmapData(); },
+         {0x000000, 0xFFFFFF, 0x141C2B, 0xDFE7F2, 0x010203, 0x5B77A2}},
+        {"HolgaArt", [](const gfx::Bitmap& s) { return HolgaArt(s).takeBitmapData(); },
+         {0x000000, 0xFFFFFF, 0x63BABA, 0x9A1F1F, 0x0C0C0C, 0x959696}},
+        {"Instant 3", [](const gfx::Bitmap& s) { return Instant(s, 0x3E0010).takeBitmapData(); },
+         {0x3E0010, 0xC1FFEF, 0x4C97E1, 0xB43212, 0x3FB84E, 0x7B11A9}},
+        {"Vintage 3", [](const gfx::Bitmap& s) { return Retro(s).takeBitmapData(); },
+         {0x000000, 0xFFFFFF, 0x2A9C95, 0xF2350E, 0x07BA2F, 0x68113A}},
+        {"Vintage 2", [](const gfx::Bitmap& s) { return Vintage(s, 0xFFFFFF, 0xFFFFFF, 2).takeBitmapData(); },
+         {0x3E1763, 0xFFFFFF, 0x51B2FA, 0xF5376B, 0x43D192, 0xAA1FDC}},
+        {"LomoArt", [](const gfx::Bitmap& s) { return LOMOART(s).takeBitmapData(); },
+         {0x000000, 0xFFFFFF, 0x1BA2D2, 0xF82814, 0x03C860, 0x89099A}},
+        {"Gritty HDR", [](const gfx::Bitmap& s) { return GrittyHDR(s).takeBitmapData(); },
+         {0x000000, 0xFFFFFF, kHalf, kHalf, kHalf, 0x7F439C}},
+        {"B&W Dramatic", [](const gfx::Bitmap& s) { return HighContrastBW(s).takeBitmapData(); },
+         {0x000000, 0xFEFEFE, 0x3C3C3C, 0xC7C7C7, 0x101010, 0x7B7B7B}},
+        {"Orton", [](const gfx::Bitmap& s) { return Orton(s).takeBitmapData(); },
+         {0x000000, 0xFFFFFF, 0x2CA2EF, 0xE84706, 0x04BE5F, 0x891CB5}},
+        {"Glowing B&W", [](const gfx::Bitmap& s) { return GlowingBW(s).takeBitmapData(); },
+         {0x000000, 0xFFFFFF, 0x1C1C1C, 0xE7E7E7, 0x020202, 0x777777}},
+        {"Old Photo 7", [](const gfx::Bitmap& s) { return Silver(s, 1).takeBitmapData(); },
+         {0x312F2B, 0xDAD7CB, 0x908B7D, 0x888476, kHalf, 0x68655A}},
+    };
+    for (const Case& c : cases)
+        for (int i = 0; i < 6; ++i) {
+            if (c.want[i] == kHalf)
+                continue;
+            const gfx::Bitmap out = c.run(testpix::solid(61, 41, colours[i]));
+            ASSERT_EQ(out.width(), 61) << c.name;
+            ASSERT_EQ(out.height(), 41) << c.name;
+            EXPECT_EQ(testpix::rgb(out, 30, 20), c.want[i])
+                << c.name << " of " << std::hex << colours[i] << " gives " << testpix::rgb(out, 30, 20);
+        }
+}
