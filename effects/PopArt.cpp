@@ -40,15 +40,17 @@ gfx::Bitmap mosaicTile(const gfx::Bitmap& source, int bw, int bh)
 }
 
 // The 2 x 2 mosaic of four equal tiles at the source's size: clipped where the halves were
-// rounded up (an odd side gives one pixel more), otherwise (a box that differs from the source)
-// stretched to it, so that every tile stays in the picture.
+// rounded up (an odd side gives one pixel more), otherwise (a box that differs from the source,
+// a mosaic smaller than it included) stretched to it, so that every tile stays in the picture
+// and reaches its edges.
 gfx::Bitmap mosaic(gfx::Bitmap (&tiles)[4], int w, int h)
 {
     gfx::Layer a = gfx::Layer::ofBitmap(tiles[0]), b = gfx::Layer::ofBitmap(tiles[1]),
                c = gfx::Layer::ofBitmap(tiles[2]), d = gfx::Layer::ofBitmap(tiles[3]);
     gfx::Bitmap whole = FourImageFillSprt(a, b, c, d).takeBitmapData();
     gfx::Bitmap out(w, h, false, 0xFFFFFFFF);
-    if (std::abs(whole.width() - w) <= 1 && std::abs(whole.height() - h) <= 1) {
+    const int extraW = whole.width() - w, extraH = whole.height() - h;
+    if (extraW >= 0 && extraW <= 1 && extraH >= 0 && extraH <= 1) {
         gfx::copyPixels(out, whole, QRect(0, 0, whole.width(), whole.height()), 0, 0);
         return out;
     }

@@ -12,6 +12,7 @@
 #include "effects/Instant.h"
 #include "effects/LOMOART.h"
 #include "effects/Orton.h"
+#include "effects/PopArt.h"
 #include "effects/Retro.h"
 #include "effects/Sepia.h"
 #include "effects/Silver.h"
@@ -84,5 +85,28 @@ TEST(FlatColours, EachLevelRecipeGivesTheLevelsOfItsSteps)
             ASSERT_EQ(out.height(), 41) << c.name;
             EXPECT_EQ(testpix::rgb(out, 30, 20), c.want[i])
                 << c.name << " of " << std::hex << colours[i] << " gives " << testpix::rgb(out, 30, 20);
+        }
+}
+
+// The two mosaics of a flat light photo hold no white pixel wherever the box stands against the
+// source: the tiles always reach the picture's right and bottom edges (a mosaic one pixel short
+// of the source used to be copied in as it was, leaving a white column and row).
+TEST(PopArtMosaic, TilesReachEveryEdgeOfThePicture)
+{
+    struct Case {
+        int w, h, bw, bh;
+    } cases[] = {{71, 71, 70, 70}, {71, 52, 70, 70}, {141, 141, 140, 140}, {70, 70, 70, 70},
+                 {69, 69, 70, 70}, {101, 77, 101, 77}, {37, 23, 37, 23}, {3, 2, 2, 2}};
+    for (const Case& c : cases)
+        for (const char* id : {"popArt1", "popArt2"}) {
+            const gfx::Bitmap out =
+                PopArt(testpix::solid(c.w, c.h, 0xE0E0E0), id, c.bw, c.bh).takeBitmapData();
+            ASSERT_EQ(out.width(), c.w) << id;
+            ASSERT_EQ(out.height(), c.h) << id;
+            int white = 0;
+            for (int y = 0; y < c.h; ++y)
+                for (int x = 0; x < c.w; ++x)
+                    white += testpix::rgb(out, x, y) == 0xFFFFFF;
+            EXPECT_EQ(white, 0) << id << " " << c.w << "x" << c.h << " in a box of " << c.bw << "x" << c.bh;
         }
 }
