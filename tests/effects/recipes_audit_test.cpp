@@ -4,6 +4,7 @@
 
 #include "effects/BWCooler.h"
 #include "effects/BWWarmer.h"
+#include "effects/CallEffects.h"
 #include "effects/CoolingFilter.h"
 #include "effects/GlowingBW.h"
 #include "effects/GrittyHDR.h"
@@ -16,9 +17,11 @@
 #include "effects/Retro.h"
 #include "effects/Sepia.h"
 #include "effects/Silver.h"
+#include "effects/ViewFinder.h"
 #include "effects/Vintage.h"
 #include "effects/VioletFilter.h"
 #include "effects/WarmingFilter.h"
+#include "platform/ManualScheduler.h"
 #include "tests/support/Pixels.h"
 
 using namespace ZdImage;
@@ -109,4 +112,31 @@ TEST(PopArtMosaic, TilesReachEveryEdgeOfThePicture)
                     white += testpix::rgb(out, x, y) == 0xFFFFFF;
             EXPECT_EQ(white, 0) << id << " " << c.w << "x" << c.h << " in a box of " << c.bw << "x" << c.bh;
         }
+}
+
+// The dispatcher builds each viewfinder with its row's own blend mode at opacity 1 and the run's
+// thumbnail flag; the mode is what sets the rows apart, so a row run in another mode would differ.
+TEST(ViewFinderRows, RunInTheRowsBlendModeAtFullOpacity)
+{
+    platform::ManualScheduler scheduler;
+    CallEffects effects(scheduler);
+    gfx::Bitmap src(37, 23, false);
+    for (int y = 0; y < 23; ++y)
+        for (int x = 0; x < 37; ++x)
+            src.setPixel(x, y, gfx::argb(255, x * 7, y * 11, (x * y * 5) % 256));
+    int rows = 0;
+    for (const EffectRowPtr& row : effects.effectArr) {
+        if (!row->id.startsWith(QStringLiteral("viewFinder")))
+            continue;
+        ++rows;
+        ASSERT_TRUE(row->blendMode.has_value()) << row->id.toStdString();
+        const std::string id = row->id.toStdString();
+        for (bool thumb : {false, true}) {
+            effects.doCall(row->id, thumb, &src, 70, 70);
+            const gfx::Bitmap out = effects.takeEffectedBitmapData();
+            EXPECT_EQ(out, ViewFinder(src, id, *row->blendMode, 1, thumb).bitmapData()) << id << " thumb " << thumb;
+            EXPECT_NE(out, ViewFinder(src, id, gfx::BlendMode::Normal, 1, thumb).bitmapData()) << id;
+        }
+    }
+    EXPECT_EQ(rows, 7);
 }
