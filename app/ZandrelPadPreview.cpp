@@ -86,8 +86,10 @@ void ZandrelPad::applyImage(bool isAutoApply)
             } catch (...) {
                 qWarning("apply of %s failed", qPrintable(kind));
             }
-            // failApply does nothing when the panel announced "applyed" before it threw.
-            if (!called)
+            // failApply does nothing when the panel announced "applyed" before it threw. A
+            // panel that has dropped the preview without announcing anything has given up:
+            // its apply is over, and no later apply may wait for it.
+            if (!called || !self->previewPending())
                 self->failApply();
         });
     });

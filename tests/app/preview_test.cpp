@@ -18,7 +18,7 @@ class FakePanelsPad : public ZandrelPad {
 public:
     using ZandrelPad::ZandrelPad;
 
-    enum class Panel { Finishes, FinishesLater, Throws, Fails, Missing };
+    enum class Panel { Finishes, FinishesLater, Throws, Fails, GivesUp, Missing };
     Panel panel = Panel::Finishes;
     int finishAfterMs = 3;
     QStringList applies;
@@ -48,6 +48,13 @@ protected:
             throw std::runtime_error("out of memory");
         case Panel::Fails:
             failApply();
+            break;
+        case Panel::GivesUp:
+            // Finds nothing to render after all: drops the preview and its overlay, and
+            // announces nothing.
+            isChangedData = false;
+            actionType.clear();
+            closeProcessPanel();
             break;
         case Panel::Missing:
             break;
@@ -238,6 +245,30 @@ TEST_F(Preview, AnApplyThatCannotFinishClosesTheOverlayAndAddsNothing)
         EXPECT_EQ(p.history->historyList.size(), 2u);
         app.reset();
     }
+}
+
+TEST_F(Preview, APanelThatDropsThePreviewWithoutAnnouncingEndsTheApply)
+{
+    FakePanelsPad& p = startWithPhoto();
+    p.panel = FakePanelsPad::Panel::GivesUp;
+    tap("effect");
+    const auto failed = counting(&p, &ZandrelPad::applyFailed);
+    p.applyImage();
+    scheduler.advance(400);
+    EXPECT_FALSE(p.applyRunning()) << "an apply that ended must not hold back every later one";
+    EXPECT_EQ(*failed, 1);
+    EXPECT_FALSE(overlayShown());
+    EXPECT_EQ(p.history->historyList.size(), 1u);
+    EXPECT_EQ(toasts(), QStringList{"warning Something went wrong. Please try again."});
+
+    // The next preview applies as usual.
+    settleToasts();
+    p.panel = FakePanelsPad::Panel::Finishes;
+    tap("effect");
+    p.applyImage();
+    scheduler.advance(400);
+    EXPECT_EQ(p.history->historyList.size(), 2u);
+    EXPECT_EQ(toasts(), QStringList{"tick Changes are applied"});
 }
 
 TEST_F(Preview, WhileAnApplyRunsASecondApplyAndADiscardDoNothing)
