@@ -2,7 +2,8 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
+
+#include "platform/LocalStore.h"
 
 namespace sharedpath {
 
@@ -44,10 +45,7 @@ bool isOpenable(const QString& path, const QString& dataFolder)
 
 QString appDataFolder()
 {
-    const QString overridden = qEnvironmentVariable("ZANDREL_DATA_DIR");
-    if (!overridden.isEmpty())
-        return overridden;
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return platform::LocalStore::dataFolder();
 }
 
 } // namespace sharedpath

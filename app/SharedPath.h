@@ -13,7 +13,7 @@ QString parseInvocation(const QString& argument);
 // Whether `path` may be opened; `dataFolder` is the app's own data folder.
 bool isOpenable(const QString& path, const QString& dataFolder);
 
-// The app's own data folder (ZANDREL_DATA_DIR overrides it, for tests).
+// The folder the app's stores use when none is configured (see platform::LocalStore).
 QString appDataFolder();
 
 } // namespace sharedpath

@@ -418,11 +418,16 @@ void ZandrelPad::onInvoke(const QStringList& arguments)
     if (path.isEmpty())
         return;
     // Another app chose this file: open it only when it is a readable file of its own.
-    if (!sharedpath::isOpenable(path, sharedpath::appDataFolder()))
+    if (!sharedpath::isOpenable(path, dataFolder()))
         return;
     beforeCreatedStartedObject = StartAction{QStringLiteral("startSharedPathToEdit"), path};
     if (mainMenu)
         mainMenu->afterCommitProperties();
+}
+
+QString ZandrelPad::dataFolder() const
+{
+    return platform_.dataFolder.isEmpty() ? sharedpath::appDataFolder() : platform_.dataFolder;
 }
 
 void ZandrelPad::resizeEvent(QResizeEvent* event)

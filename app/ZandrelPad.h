@@ -73,6 +73,8 @@ public:
     void start();
 
     const platform::Platform& services() const { return platform_; }
+    // The folder of the app's own stores: the configured one, else the default.
+    QString dataFolder() const;
 
     // ---- owned objects, created with the application object in this order
     std::unique_ptr<Upload> upload;

@@ -208,6 +208,52 @@ TEST_F(ZandrelPadTest, InvocationStoresThePendingStartForReadableFilesOnly)
     EXPECT_FALSE(app->beforeCreatedStartedObject);
 }
 
+TEST_F(ZandrelPadTest, InvocationStartsAnImportOnlyForAnotherAppsReadableFile)
+{
+    QTemporaryDir dir;
+    const QString photo = dir.filePath("a.jpg");
+    QFile f(photo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("jpeg");
+    f.close();
+
+    startAppInEdit();
+    // The app has written its preferences by now: its own file, in its own data folder.
+    const QString ownStore = storeDir.filePath("zdData.json");
+    ASSERT_TRUE(QFile::exists(ownStore));
+
+    auto externalImports = [this] {
+        int n = 0;
+        for (const auto& c : extensions.calls())
+            if (c.function == "trackEvent" && c.arguments.value(1) == "EXTERNAL")
+                ++n;
+        return n;
+    };
+    struct Case {
+        const char* what;
+        QString argument;
+        bool starts;
+    };
+    const Case cases[] = {
+        {"another app's photo", "zandrel://imagepath=" + photo, true},
+        {"a missing file", "zandrel://imagepath=" + dir.filePath("missing.jpg"), false},
+        {"a folder", "zandrel://imagepath=" + dir.path(), false},
+        {"a relative path", "zandrel://imagepath=a.jpg", false},
+        {"the app's own preferences", "zandrel://imagepath=" + ownStore, false},
+        {"the app's own folder reached through dot-dot",
+         "zandrel://imagepath=" + dir.path() + "/../" + QFileInfo(storeDir.path()).fileName() + "/zdData.json",
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int before = externalImports();
+        device.invoke({c.argument});
+        scheduler.advance(400);
+        EXPECT_EQ(externalImports() - before, c.starts ? 1 : 0);
+        scheduler.advance(2000);
+    }
+}
+
 TEST_F(ZandrelPadTest, IpadListensForNoInvocation)
 {
     device.version = "IOS 16";
