@@ -156,6 +156,34 @@ TEST_F(NativeStartUp, PageViewsGoOutOnlyOnceTheTrackerHasStartedAndOnlyOnRealCha
     EXPECT_EQ(pages, (QStringList{"EDIT", "EFFECTS"}));
 }
 
+TEST_F(NativeStartUp, EachStateSendsItsOwnPageViewOnEntry)
+{
+    ZandrelPad& pad = startApp();
+    scheduler.advance(1000); // in "Edit"
+    const struct {
+        const char* state;
+        const char* page; // empty: no page view (a change to the current state)
+    } steps[] = {
+        {"Effect", "EFFECTS"}, {"Frame", "FRAMES"}, {"Frame", ""},     {"Settings", "SETTINGS"},
+        {"Upload", "UPLOAD"},  {"Edit", "EDIT"},    {"Settings", "SETTINGS"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.state);
+        const std::size_t before = extensions.calls().size();
+        pad.changeState(step.state);
+        QStringList pages;
+        const auto calls = extensions.calls();
+        for (std::size_t i = before; i < calls.size(); ++i)
+            if (calls[i].function == "trackPageView")
+                pages << calls[i].arguments.value(0).toString();
+        EXPECT_EQ(pages, *step.page ? QStringList{step.page} : QStringList{});
+        EXPECT_EQ(pad.currentState, step.state);
+    }
+    // The login panel sends its own page view.
+    pad.openLoginPanel();
+    EXPECT_EQ(trackerArguments("trackPageView"), QVariantList{"REGISTER"});
+}
+
 TEST_F(NativeStartUp, AMissingOrFailingTrackerChangesNothingTheUserSees)
 {
     struct Case {

@@ -1,8 +1,10 @@
 #include <stdexcept>
 
 #include <QCoreApplication>
+#include <QListWidget>
 
 #include "app/History.h"
+#include "app/HistoryButton.h"
 #include "app/MessageAlert.h"
 #include "app/ProgressPanel.h"
 #include "canvas/imageCanvas.h"
@@ -361,6 +363,45 @@ TEST_F(Preview, TheDiscardTestsAgainWhenItRuns)
     scheduler.advance(400);
     EXPECT_TRUE(p.previewPending());
     EXPECT_EQ(canvasPixel(), kPreview);
+}
+
+TEST_F(Preview, PickingAStateDropsAPendingPreviewAndShowsThatState)
+{
+    constexpr std::uint32_t kState1 = 0xFF111111;
+    constexpr std::uint32_t kState2 = 0xFF222222;
+    for (const bool previewing : {true, false}) {
+        SCOPED_TRACE(previewing ? "with a preview pending" : "with nothing pending");
+        FakePanelsPad& p = startWithPhoto();
+        for (std::uint32_t c : {kState1, kState2})
+            p.history->addHistory(gfx::Bitmap(8, 6, true, c), gfx::Bitmap(4, 3, true, c), gfx::Bitmap(2, 2, true, c),
+                                  "effect", nullptr);
+        if (previewing)
+            tap("effect");
+
+        p.changeHistoryAction(1);
+        EXPECT_FALSE(p.previewPending());
+        EXPECT_FALSE(sliderOpen());
+        EXPECT_EQ(p.listClears, 1);
+        EXPECT_EQ(p.history->currentAction, 1);
+        EXPECT_EQ(canvasPixel(), kState1);
+        ASSERT_TRUE(p.selectedHistory);
+        EXPECT_EQ(p.selectedHistory->displayBitmapData, p.history->historyList[1].displayBitmapData);
+        EXPECT_TRUE(p.historyButton->historyIlist()->selectedItems().isEmpty());
+        EXPECT_EQ(p.historyButton->historyIlist()->currentRow(), -1);
+        EXPECT_EQ(p.history->historyList.size(), 3u) << "nothing is removed by a pick";
+
+        // A later state change has nothing to discard: the canvas keeps the picked state.
+        p.changeState("Frame");
+        scheduler.advance(600);
+        EXPECT_EQ(canvasPixel(), kState1);
+        EXPECT_FALSE(p.selectedHistory) << "closing the slider clears the list's selection";
+
+        // Rows outside the list pick nothing.
+        p.changeHistoryAction(5);
+        p.changeHistoryAction(-1);
+        EXPECT_EQ(p.history->currentAction, 1);
+        app.reset();
+    }
 }
 
 TEST_F(Preview, ClearRendererDropsThePanelsButKeepsKindRowAndPicture)
