@@ -262,6 +262,8 @@ private:
     // The secret store of the run when the platform offers none.
     std::unique_ptr<platform::SecretStore> ownSecrets_;
     platform::SecretStore& secrets();
+    // How often the stored sign-in record has been written or removed in this run.
+    int facebookRecordChanges_ = 0;
     // The "zdData" record, opened when first needed.
     platform::LocalStore& preferences();
     QMetaObject::Connection loginCloseConnection_;

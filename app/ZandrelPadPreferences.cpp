@@ -74,9 +74,11 @@ void ZandrelPad::getZdSharedObj()
     } else if (facebook.toString() == kInSecretStore) {
         facebookService.reset();
         QPointer<ZandrelPad> self(this);
-        secrets().read(kFacebookService, [self](std::optional<QByteArray> secret) {
-            // A sign-in made while the secret store was answering wins over the old record.
-            if (self && !self->facebookService)
+        const int changesBefore = facebookRecordChanges_;
+        secrets().read(kFacebookService, [self, changesBefore](std::optional<QByteArray> secret) {
+            // A sign-in or log-out made while the secret store was answering wins over the
+            // old record: the answer is what the store held before it.
+            if (self && !self->facebookService && self->facebookRecordChanges_ == changesBefore)
                 self->setFacebookStageAndSaredObj(parseRecord(secret), false);
         });
     } else {
@@ -109,6 +111,7 @@ void ZandrelPad::setFacebookStageAndSaredObj(const std::optional<QJsonObject>& r
         facebookService = record;
         return;
     }
+    ++facebookRecordChanges_;
     if (record) {
         secrets().write(kFacebookService, QJsonDocument(*record).toJson(QJsonDocument::Compact));
         preferences().setValue(kFacebookService, kInSecretStore);

@@ -274,6 +274,68 @@ TEST_F(Preferences, AMarkerWithoutASecretGivesNoSignIn)
     EXPECT_FALSE(startApp().facebookService);
 }
 
+TEST_F(Preferences, ASignInRecordReadBackAfterTheUserChangedItIsDropped)
+{
+    // A credential store that answers a read only when told (it may ask the user first),
+    // with what it held when the read was asked, as a queue of jobs does.
+    class SlowSecrets final : public platform::SecretStore {
+    public:
+        platform::MemorySecretStore kept;
+        std::vector<std::function<void()>> reads;
+        void read(const QString& key, ReadDone done) override
+        {
+            kept.read(key, [this, done](std::optional<QByteArray> secret) {
+                reads.push_back([done, secret] { done(secret); });
+            });
+        }
+        void write(const QString& key, const QByteArray& secret, Done done) override { kept.write(key, secret, done); }
+        void remove(const QString& key, Done done) override { kept.remove(key, done); }
+        void answer()
+        {
+            for (auto& answerRead : std::exchange(reads, {}))
+                answerRead();
+        }
+    };
+    const QJsonObject newer{{"accessToken", "newer-token"}};
+    struct Case {
+        const char* what;
+        std::function<void(ZandrelPad&)> meanwhile;
+        std::optional<QJsonObject> expected;
+    };
+    const Case cases[] = {
+        {"nothing changed: the stored record comes back", [](ZandrelPad&) {}, facebookRecord()},
+        {"a log-out meanwhile stays logged out",
+         [](ZandrelPad& pad) {
+             pad.setFacebookStageAndSaredObj(std::nullopt, true);
+             pad.facebookService.reset();
+         },
+         std::nullopt},
+        {"a sign-in meanwhile keeps the new record",
+         [&newer](ZandrelPad& pad) {
+             pad.setFacebookStageAndSaredObj(newer, true);
+             pad.setFacebookStageAndSaredObj(newer, false);
+         },
+         newer},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        freshStore({{"facebookService", "in-secret-store"}});
+        SlowSecrets slow;
+        slow.kept.write("facebookService", QJsonDocument(facebookRecord()).toJson());
+        platform::Platform p = services();
+        p.secrets = &slow;
+        app = std::make_unique<ZandrelPad>(p);
+        app->resize(device.screen);
+        app->start();
+        ASSERT_EQ(slow.reads.size(), 1u);
+        EXPECT_FALSE(app->facebookService) << "not until the store answers";
+        c.meanwhile(*app);
+        slow.answer();
+        EXPECT_EQ(app->facebookService, c.expected);
+        app.reset();
+    }
+}
+
 TEST_F(Preferences, ABrokenStoreFileIsSetAsideAndTheAppStartsWithDefaults)
 {
     {
