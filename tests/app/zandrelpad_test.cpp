@@ -10,6 +10,7 @@
 #include "canvas/editTools.h"
 #include "effects/effectTools.h"
 #include "frames/framesTools.h"
+#include "platform/LocalStore.h"
 #include "sharing/ZDLoginPanel.h"
 #include "tests/support/AppFixture.h"
 
@@ -71,6 +72,24 @@ TEST_F(ZandrelPadTest, SlideInEndEntersEditThenOpensHelpOnFirstRun)
     EXPECT_FALSE(app->_helpPanel);
     scheduler.advance(1);
     EXPECT_TRUE(app->_helpPanel);
+}
+
+TEST_F(ZandrelPadTest, SlideInEndOnALaterRunOpensThePhotoSourcesAfter700Ms)
+{
+    platform::LocalStore("zdData", storeDir.path()).setValue("firstOpened", true);
+    startApp();
+    app->show();
+    // The 700 ms count from the end of the top bar's slide-in, which enters "Edit".
+    for (int ms = 0; ms < 2000 && app->currentState != PV::MAIN_STATE_EDIT; ++ms)
+        scheduler.advance(1);
+    ASSERT_EQ(app->currentState, PV::MAIN_STATE_EDIT);
+    EXPECT_FALSE(app->mainMenu->photosDropDown->isVisible());
+    scheduler.advance(699);
+    EXPECT_FALSE(app->mainMenu->photosDropDown->isVisible());
+    scheduler.advance(1);
+    EXPECT_TRUE(app->mainMenu->photosDropDown->isVisible());
+    scheduler.advance(2000);
+    EXPECT_FALSE(app->_helpPanel) << "the help overlay is for the first run only";
 }
 
 TEST_F(ZandrelPadTest, ToolPanelIsCreatedOnFirstEntryAndKept)
