@@ -273,6 +273,23 @@ TEST_F(Preview, APanelThatDropsThePreviewWithoutAnnouncingEndsTheApply)
     EXPECT_EQ(toasts(), QStringList{"tick Changes are applied"});
 }
 
+TEST_F(Preview, TheEffectsPanelFindingNothingToApplyEndsTheApply)
+{
+    // The real effects panel, asked to apply a row that is none of its effects.
+    ZandrelPad& pad = startAppInEdit();
+    pad.changeState("Effect");
+    ASSERT_TRUE(pad.effectMenu);
+    pad.history->addHistory(gfx::Bitmap(8, 6, true, kImported), gfx::Bitmap(4, 3, true, kImported),
+                            gfx::Bitmap(2, 2, true, kImported), "upload", nullptr);
+    pad.itemSelectedItemIndex = std::make_shared<CatalogueRow>();
+    pad.actionType = "effect";
+    pad.isChangedData = true;
+    pad.applyImage();
+    scheduler.advance(400);
+    EXPECT_FALSE(pad.applyRunning()) << "a later apply must not wait for this one";
+    EXPECT_EQ(pad.history->historyList.size(), 1u);
+}
+
 TEST_F(Preview, WhileAnApplyRunsASecondApplyAndADiscardDoNothing)
 {
     FakePanelsPad& p = startWithPhoto();
