@@ -205,7 +205,7 @@ void Upload::readFile(const QString& path)
 {
     host_->GaTrackerEvent(kUploadCategory, kUploadLabel, trackType);
     QFile file(path);
-    if (!sharedpath::isOpenable(path, sharedpath::appDataFolder()) || !file.open(QIODevice::ReadOnly)) {
+    if (!sharedpath::isOpenable(path, host_->dataFolder()) || !file.open(QIODevice::ReadOnly)) {
         cancelImport();
         return;
     }

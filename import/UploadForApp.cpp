@@ -22,6 +22,7 @@ public:
     }
 
     QSize outputLimit() const override { return {app_.defaultResizeWidth, app_.defaultResizeHeight}; }
+    QString dataFolder() const override { return app_.dataFolder(); }
     double uploadDisplayWidth() const override { return app_.uploadDisplayWidth; }
     double appHeight() const override { return app_.appHeight(); }
     double mainMenuHeight() const override { return app_.gLength->MAIN_MENU_HEIGHT; }

@@ -24,6 +24,8 @@ public:
 
     // The output size in force (defaultResizeWidth x defaultResizeHeight).
     virtual QSize outputLimit() const = 0;
+    // The folder the app keeps its own records in: no pick may read from it.
+    virtual QString dataFolder() const = 0;
     // The canvas width, the application height and the layout metrics the display box
     // and the thumbnail come from.
     virtual double uploadDisplayWidth() const = 0;

@@ -21,6 +21,7 @@ struct FakeUploadHost final : UploadHost {
     double menuHeight = 60;
     double multiply = 1;
     QSize thumb{70, 70};
+    QString ownData;
 
     bool overlayOpen = false;
     QStringList overlayTexts;
@@ -51,6 +52,7 @@ struct FakeUploadHost final : UploadHost {
         events << category + "/" + label + "/" + action;
     }
     QSize outputLimit() const override { return limit; }
+    QString dataFolder() const override { return ownData; }
     double uploadDisplayWidth() const override { return canvasWidth; }
     double appHeight() const override { return height; }
     double mainMenuHeight() const override { return menuHeight; }

@@ -67,6 +67,8 @@ protected:
         host = h.get();
         bridges = b.get();
         web = d.get();
+        // The app's own records in a folder of the test's, as a configured data folder would be.
+        host->ownData = dir.filePath("own-data");
         upload = std::make_unique<Upload>(std::move(h), std::move(b), std::move(d));
         QObject::connect(upload.get(), &Upload::upload_complate, [this] { ++completes; });
         QObject::connect(upload.get(), &Upload::upload_cancel, [this] { ++cancels; });
@@ -91,7 +93,7 @@ protected:
     // A readable photo inside the app's own data folder, which no import may read.
     QString ownDataFile()
     {
-        const QString folder = sharedpath::appDataFolder();
+        const QString folder = host->ownData;
         QDir().mkpath(folder);
         const QString path = folder + "/own.jpg";
         QFile f(path);
