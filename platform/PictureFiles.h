@@ -1,5 +1,6 @@
 #pragma once
-// Writing a picture as a new JPEG file: never over an existing file, never half-written.
+// Writing a picture as a new JPEG file: never over an existing file, never half-written (it is
+// written whole under a hidden name and then renamed).
 
 #include <QString>
 

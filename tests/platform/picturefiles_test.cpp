@@ -23,11 +23,14 @@ TEST(PictureFiles, WritesANewJpegEachTimeAndNeverOverwrites)
         written << path;
     }
     EXPECT_EQ(written.size(), QSet<QString>(written.begin(), written.end()).size());
+    // Nothing else is left in the folder, not even the hidden file each was written under.
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 3);
     for (const QString& path : written) {
         const QImage back(path);
         ASSERT_EQ(back.size(), QSize(40, 30)) << path.toStdString();
         EXPECT_GT(qRed(back.pixel(20, 15)), 240);
         EXPECT_LT(qBlue(back.pixel(20, 15)), 20);
+        EXPECT_TRUE(QFile::permissions(path) & QFileDevice::ReadOther) << "a photo others may see";
     }
 }
 
