@@ -85,6 +85,11 @@ struct ExactWeights {
     int shift;
 };
 
+ExactWeights weightsOf(const Box& box, std::uint16_t magic, int shift)
+{
+    return {box.n, std::uint16_t(box.size), std::uint16_t(int(box.size) % 2 == 0 ? 1 : 0), magic, shift};
+}
+
 template <typename Sum>
 void startSums(const Cells& c, int n, Sum* sum)
 {
@@ -171,7 +176,8 @@ void passExact(const Cells& c, std::uint8_t* dst, std::ptrdiff_t dstStride, cons
 }
 
 [[gnu::target_clones("avx2", "default")]]
-void passFloat(const Cells& c, std::uint8_t* dst, std::ptrdiff_t dstStride, int n, float wFull, float wEnd, std::int32_t* sum)
+void passFloatPortable(const Cells& c, std::uint8_t* dst, std::ptrdiff_t dstStride, int n, float wFull, float wEnd,
+                       std::int32_t* sum)
 {
     const int lanes = c.lanes;
     startSums(c, n, sum);
@@ -189,6 +195,55 @@ void passFloat(const Cells& c, std::uint8_t* dst, std::ptrdiff_t dstStride, int 
         }
     }
 }
+
+#if defined(__x86_64__)
+// The same in AVX2, 32 lanes at a time, with the sums of whole samples in 16 bits (so at most 257
+// of them, 255 x 257 < 65536). Every level goes through the very single-precision steps of the
+// loop above, product by product and sum by sum (no fused multiply-add), so the bytes agree; the
+// saturating packs stand for its cap at 255. lanes must be a multiple of 32.
+// Eight levels from eight 32-bit sums of whole samples and of end samples.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i floatLevels(__m256i s, __m256i e, __m256 full, __m256 end,
+                                                                       __m256 half)
+{
+    const __m256 v =
+        _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(s), full), _mm256_mul_ps(_mm256_cvtepi32_ps(e), end)), half);
+    return _mm256_cvttps_epi32(v);
+}
+
+[[gnu::target("avx2")]]
+void passFloatAvx2(const Cells& c, std::uint8_t* dst, std::ptrdiff_t dstStride, int n, float wFull, float wEnd,
+                   std::uint16_t* sum)
+{
+    const int lanes = c.lanes;
+    startSums(c, n, sum);
+    const __m256 full = _mm256_set1_ps(wFull), end = _mm256_set1_ps(wEnd), half = _mm256_set1_ps(0.5f);
+    const __m256i zero = _mm256_setzero_si256();
+    for (int y = 0; y < c.count; ++y) {
+        const std::uint8_t* drop = c.at(y - n - 1);
+        const std::uint8_t* enter = c.at(y + n);
+        const std::uint8_t* beyond = c.at(y + n + 1);
+        std::uint8_t* out = dst + std::ptrdiff_t(y) * dstStride;
+        for (int i = 0; i < lanes; i += 32) {
+            __m256i q[2];
+            for (int h = 0; h < 2; ++h) {
+                const int j = i + 16 * h;
+                __m256i* sp = reinterpret_cast<__m256i*>(sum + j);
+                const __m256i d = widen(drop + j);
+                const __m256i s = _mm256_sub_epi16(_mm256_add_epi16(_mm256_loadu_si256(sp), widen(enter + j)), d);
+                _mm256_storeu_si256(sp, s);
+                const __m256i e = _mm256_add_epi16(d, widen(beyond + j));
+                // Unpacking against zero takes lanes 0-3 and 8-11, then 4-7 and 12-15; the pack
+                // puts them back in order.
+                const __m256i low = floatLevels(_mm256_unpacklo_epi16(s, zero), _mm256_unpacklo_epi16(e, zero), full, end, half);
+                const __m256i high = floatLevels(_mm256_unpackhi_epi16(s, zero), _mm256_unpackhi_epi16(e, zero), full, end, half);
+                q[h] = _mm256_packus_epi32(low, high);
+            }
+            const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi16(q[0], q[1]), 0xD8);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), packed);
+        }
+    }
+}
+#endif
 
 } // namespace
 
@@ -223,12 +278,29 @@ void BoxPass::run(const std::uint8_t* src, std::ptrdiff_t srcStride, std::uint8_
     const Cells cells{src, srcStride, count, lanes, outside};
     if (exact_) {
         alignas(32) std::uint16_t sum[kMaxLanes];
-        const ExactWeights w{box_.n, std::uint16_t(box_.size), std::uint16_t(int(box_.size) % 2 == 0 ? 1 : 0), magic_,
-                             shift_};
-        passExact(cells, dst, dstStride, w, sum);
+        passExact(cells, dst, dstStride, weightsOf(box_, magic_, shift_), sum);
+        return;
+    }
+#if defined(__x86_64__)
+    if (lanes % 32 == 0 && 2 * box_.n + 1 <= 257 && hasAvx2()) {
+        alignas(32) std::uint16_t sum[kMaxLanes];
+        passFloatAvx2(cells, dst, dstStride, box_.n, wFull_, wEnd_, sum);
+        return;
+    }
+#endif
+    runPlain(src, srcStride, dst, dstStride, count, lanes, outside);
+}
+
+void BoxPass::runPlain(const std::uint8_t* src, std::ptrdiff_t srcStride, std::uint8_t* dst, std::ptrdiff_t dstStride,
+                       int count, int lanes, const std::uint8_t* outside) const
+{
+    const Cells cells{src, srcStride, count, lanes, outside};
+    if (exact_) {
+        alignas(32) std::uint16_t sum[kMaxLanes];
+        passExactPortable(cells, dst, dstStride, weightsOf(box_, magic_, shift_), sum);
     } else {
         alignas(32) std::int32_t sum[kMaxLanes];
-        passFloat(cells, dst, dstStride, box_.n, wFull_, wEnd_, sum);
+        passFloatPortable(cells, dst, dstStride, box_.n, wFull_, wEnd_, sum);
     }
 }
 

@@ -34,6 +34,11 @@ public:
     void run(const std::uint8_t* src, std::ptrdiff_t srcStride, std::uint8_t* dst, std::ptrdiff_t dstStride, int count,
              int lanes, const std::uint8_t* outside) const;
 
+    // The same pass through the plain loop over the lanes, without the vector kernels: the
+    // reference they are checked against.
+    void runPlain(const std::uint8_t* src, std::ptrdiff_t srcStride, std::uint8_t* dst, std::ptrdiff_t dstStride,
+                  int count, int lanes, const std::uint8_t* outside) const;
+
     bool exact() const { return exact_; }
 
 private:
