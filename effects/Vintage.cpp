@@ -1,7 +1,6 @@
 #include "effects/Vintage.h"
 
 #include "effects/RecipeSteps.h"
-#include "imaging/BlackWhiteAs.h"
 #include "imaging/DuoTone2.h"
 #include "imaging/EnhanceDetail2.h"
 
@@ -10,11 +9,10 @@ namespace ZdImage {
 Vintage::Vintage(const gfx::Bitmap& source, std::uint32_t lightColour, std::uint32_t darkColour, int preset)
 {
     if (preset == 1) {
-        gfx::Bitmap tinted;
-        {
-            const gfx::Bitmap grey = BlackWhiteAs(source, 2).takeBitmapData();
-            tinted = DuoTone2(grey, lightColour, darkColour).takeBitmapData();
-        }
+        // The tint of the grey by blue follows from the blue level alone.
+        const gfx::Bitmap tinted = mapLevelsOfChannel(source, 0, [&](const gfx::Bitmap& grey) {
+            return DuoTone2(grey, lightColour, darkColour).takeBitmapData();
+        });
         const gfx::Bitmap detailed = EnhanceDetail2(tinted, 1, 1.3).takeBitmapData();
         bitmapData_ = lay(source, detailed, gfx::BlendMode::Normal, 0.6);
         return;

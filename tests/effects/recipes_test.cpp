@@ -186,6 +186,41 @@ TEST(Vintage, PresetTwoIgnoresTheColours)
     EXPECT_EQ(Vintage(src, 0xFFFFFF, 0xFFFFFF, 2).bitmapData(), Vintage(src, 0x123456, 0xABCDEF, 2).bitmapData());
 }
 
+// The first preset written out step by step: the grey by blue, its two-colour tint, the detail
+// enhanced, laid over the source at 0.6. The recipe takes shortcuts (the tint as a table of the
+// blue level) that must give the very same bytes, opaque or not, on sizes that leave partial
+// bands and strips, for several pairs of colours.
+TEST(Vintage, PresetOneGivesTheBytesOfItsStepsWrittenOut)
+{
+    const struct {
+        int w, h;
+    } sizes[] = {{37, 23}, {64, 65}, {1, 1}, {300, 7}, {97, 130}};
+    const std::uint32_t colours[][2] = {{0xFFFF9D, 0xC61689}, {0xBCFF6F, 0xAD3232}, {0x000000, 0xFFFFFF}};
+    for (const auto& size : sizes)
+        for (bool transparent : {false, true}) {
+            gfx::Bitmap src(size.w, size.h, transparent);
+            std::uint32_t seed = std::uint32_t(size.w * 977 + size.h);
+            for (int y = 0; y < size.h; ++y)
+                for (int x = 0; x < size.w; ++x) {
+                    seed = seed * 1664525u + 1013904223u;
+                    // Smooth gradients with noise, so the blur of the detail step has something to do.
+                    const std::uint32_t noise = seed >> 26;
+                    const std::uint32_t alpha = transparent ? (seed >> 8) & 0xFF : 0xFF;
+                    src.setPixel(x, y, gfx::argb(int(alpha), int((x * 7 + noise) & 0xFF), int((y * 5 + noise) & 0xFF),
+                                                 int((x * 3 + y * 2 + noise * 3) & 0xFF)));
+                }
+            for (const auto& c : colours) {
+                const gfx::Bitmap grey = BlackWhiteAs(src, 2).takeBitmapData();
+                const gfx::Bitmap tinted = DuoTone2(grey, c[0], c[1]).takeBitmapData();
+                const gfx::Bitmap detailed = EnhanceDetail2(tinted, 1, 1.3).takeBitmapData();
+                const gfx::Bitmap want = lay(src, detailed, gfx::BlendMode::Normal, 0.6);
+                EXPECT_TRUE(Vintage(src, c[0], c[1], 1).bitmapData() == want)
+                    << size.w << "x" << size.h << (transparent ? " transparent" : " opaque") << " colours " << std::hex
+                    << c[0] << " " << c[1];
+            }
+        }
+}
+
 TEST(CrossProcess, CurvesByPresetAndContrast)
 {
     const auto src = row({0xFF204080, 0xFFC0A060, 0xFFFFFFFF});
