@@ -14,8 +14,18 @@ EnhanceDetail2::EnhanceDetail2(const gfx::Bitmap& source, double alpha, double c
                                double blurQuality)
 {
     gfx::requireNotNull(source, "EnhanceDetail2");
-    bitmapData_ = opaqueCopy(source);
-    gfx::Bitmap blurred = bitmapData_.clone();
+    const double a = std::clamp(alpha, 0.0, 1.0);
+    if (!(a > 0)) {
+        bitmapData_ = opaqueCopy(source);
+        return;
+    }
+    // The picture the detail is taken from and laid over: the source itself when it is opaque,
+    // so that the blurred copy is the only new picture and takes the result in place.
+    gfx::Bitmap base;
+    if (!isOpaque(source))
+        base = opaqueCopy(source);
+    const gfx::Bitmap& lower = base.isNull() ? source : base;
+    gfx::Bitmap blurred = opaqueCopy(lower);
     const double size = blurDivisor != 0 ? source.width() / blurDivisor : 0;
     BlurImage(blurred, blurQuality, size, size);
 
@@ -26,29 +36,27 @@ EnhanceDetail2::EnhanceDetail2(const gfx::Bitmap& source, double alpha, double c
         const int screened = gfx::roundLevel(gfx::blendValue(gfx::BlendMode::Screen, d, 0x7F));
         layerE[std::size_t(d)] = gfx::roundLevel(contrast * screened + (contrast - 1) * -128);
     }
-    const double a = std::clamp(alpha, 0.0, 1.0);
-    if (!(a > 0))
-        return;
-    // Hard light of every (lower, upper) pair mixed in at alpha, once per call.
+    // Hard light of every (lower, upper) pair mixed in at alpha, once per call, a row of lower
+    // levels for each upper one: the three channels of a pixel share E, so they read one row.
     std::vector<std::uint8_t> hard(65536);
-    for (int l = 0; l < 256; ++l)
-        for (int u = 0; u < 256; ++u)
-            hard[std::size_t(l * 256 + u)] =
+    for (int u = 0; u < 256; ++u)
+        for (int l = 0; l < 256; ++l)
+            hard[std::size_t(u * 256 + l)] =
                 std::uint8_t(gfx::roundLevel(l + (gfx::blendValue(gfx::BlendMode::HardLight, l, u) - l) * a));
 
-    const std::size_t n = std::size_t(bitmapData_.pixelCount());
-    std::uint32_t* p = bitmapData_.data();
-    const std::uint32_t* q = blurred.data();
+    const std::size_t n = std::size_t(blurred.pixelCount());
+    const std::uint32_t* p = lower.data();
+    std::uint32_t* q = blurred.data();
     for (std::size_t i = 0; i < n; ++i) {
         const std::uint32_t s = p[i], b = q[i];
         const int r = gfx::redOf(s), g = gfx::greenOf(s), bl = gfx::blueOf(s);
         const int sum = std::max(0, r - gfx::redOf(b)) + std::max(0, g - gfx::greenOf(b)) + std::max(0, bl - gfx::blueOf(b));
         // 0.5 x the sum of the three differences, rounded half up, at most 255.
         const int d = std::min(255, (sum + 1) / 2);
-        const int e = layerE[std::size_t(d)];
-        p[i] = 0xFF000000u | std::uint32_t(hard[std::size_t(r * 256 + e)]) << 16
-             | std::uint32_t(hard[std::size_t(g * 256 + e)]) << 8 | hard[std::size_t(bl * 256 + e)];
+        const std::uint8_t* e = &hard[std::size_t(layerE[std::size_t(d)]) * 256];
+        q[i] = 0xFF000000u | std::uint32_t(e[r]) << 16 | std::uint32_t(e[g]) << 8 | e[bl];
     }
+    bitmapData_ = std::move(blurred);
 }
 
 } // namespace ZdImage
