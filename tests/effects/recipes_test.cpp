@@ -130,7 +130,7 @@ TEST(TiltShift, EveryPixelIsTheMixOfItsOwnSharpness)
     // The picture against a plain pixel-by-pixel mix by `sharpness`, for ovals that are moved,
     // small, empty or wider than the picture.
     const TiltShiftOptions options[] = {{128, 4, 0, 0}, {60, 2, 50, -30}, {200, 1, -100, 100}, {230, 1, 0, 0}, {-10, 1, 0, 0}};
-    const std::pair<int, int> sizes[] = {{61, 43}, {200, 7}, {7, 200}, {1, 1}};
+    const std::pair<int, int> sizes[] = {{61, 43}, {200, 7}, {7, 200}, {1, 1}, {301, 37}};
     for (const auto& o : options)
         for (auto [w, h] : sizes) {
             gfx::Bitmap src(w, h, false);
