@@ -1,8 +1,12 @@
 #include "imaging/DuoTone2.h"
 
+#include <algorithm>
 #include <array>
 
+#include <emmintrin.h>
+
 #include "gfx/PixelMath.h"
+#include "imaging/DuoToneGrey.h"
 #include "imaging/OpaqueCopy.h"
 
 namespace ZdImage {
@@ -12,26 +16,48 @@ DuoTone2::DuoTone2(const gfx::Bitmap& source, std::uint32_t lightColour, std::ui
     gfx::requireNotNull(source, "DuoTone2");
     bitmapData_ = opaqueCopy(source);
     // Each layer is drawn into a picture of whole levels: the grey is rounded, each multiply is
-    // rounded, and the add sums the two rounded levels.
-    std::array<std::array<std::uint32_t, 256>, 3> light{}, shadow{};
+    // rounded, and the add sums the two rounded levels. The light layer is a colour of the grey
+    // alone and the shadow layer has a level per channel, each held in its byte of a pixel, so
+    // that the capped add of the two is a saturating add of bytes.
+    std::array<std::uint32_t, 256> light{};
+    std::array<std::array<std::uint32_t, 256>, 3> shadow{};
     for (int c = 0; c < 3; ++c) {
         const int shift = 16 - 8 * c;
         const int lc = int((lightColour >> shift) & 0xFF), sc = int((shadowColour >> shift) & 0xFF);
         for (int v = 0; v < 256; ++v) {
-            light[std::size_t(c)][std::size_t(v)] = std::uint32_t(gfx::roundLevel(v * lc / 255.0));
-            shadow[std::size_t(c)][std::size_t(v)] = std::uint32_t(gfx::roundLevel((255 - v) * sc / 255.0));
+            light[std::size_t(v)] |= std::uint32_t(gfx::roundLevel(v * lc / 255.0)) << shift;
+            shadow[std::size_t(c)][std::size_t(v)] = std::uint32_t(gfx::roundLevel((255 - v) * sc / 255.0)) << shift;
         }
     }
-    const std::size_t n = std::size_t(bitmapData_.pixelCount());
+    // A stretch of pixels at a time: the greys, the two layers, then their sum.
+    constexpr int kStretch = 1024;
+    std::uint8_t greys[kStretch];
+    alignas(16) std::uint32_t lights[kStretch];
+    const std::int64_t n = bitmapData_.pixelCount();
     std::uint32_t* p = bitmapData_.data();
-    for (std::size_t i = 0; i < n; ++i) {
-        const std::uint32_t s = p[i];
-        const int r = gfx::redOf(s), g = gfx::greenOf(s), b = gfx::blueOf(s);
-        const std::size_t grey = std::size_t(gfx::roundLevel(0.3 * r + 0.6 * g + 0.1 * b));
-        const std::uint32_t ro = std::min(255u, light[0][grey] + shadow[0][std::size_t(r)]);
-        const std::uint32_t go = std::min(255u, light[1][grey] + shadow[1][std::size_t(g)]);
-        const std::uint32_t bo = std::min(255u, light[2][grey] + shadow[2][std::size_t(b)]);
-        p[i] = 0xFF000000u | ro << 16 | go << 8 | bo;
+    const __m128i opaque = _mm_set1_epi32(int(0xFF000000u));
+    for (std::int64_t start = 0; start < n; start += kStretch) {
+        const int count = int(std::min<std::int64_t>(kStretch, n - start));
+        std::uint32_t* q = p + start;
+        duoToneGreys(q, count, greys);
+        for (int i = 0; i < count; ++i) {
+            const std::uint32_t s = q[i];
+            lights[i] = light[greys[i]];
+            q[i] = shadow[0][std::size_t(gfx::redOf(s))] | shadow[1][std::size_t(gfx::greenOf(s))]
+                   | shadow[2][std::size_t(gfx::blueOf(s))];
+        }
+        int i = 0;
+        for (; i + 4 <= count; i += 4) {
+            __m128i* at = reinterpret_cast<__m128i*>(q + i);
+            const __m128i sum = _mm_adds_epu8(_mm_loadu_si128(at), _mm_load_si128(reinterpret_cast<const __m128i*>(lights + i)));
+            _mm_storeu_si128(at, _mm_or_si128(sum, opaque));
+        }
+        for (; i < count; ++i) {
+            std::uint32_t out = 0xFF000000u;
+            for (int shift : {16, 8, 0})
+                out |= std::min(255u, ((q[i] >> shift) & 0xFFu) + ((lights[i] >> shift) & 0xFFu)) << shift;
+            q[i] = out;
+        }
     }
 }
 
