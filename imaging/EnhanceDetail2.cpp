@@ -6,6 +6,7 @@
 #include "gfx/Blend.h"
 #include "gfx/PixelMath.h"
 #include "imaging/BlurImage.h"
+#include "imaging/DetailLevels.h"
 #include "imaging/OpaqueCopy.h"
 
 namespace ZdImage {
@@ -44,17 +45,26 @@ EnhanceDetail2::EnhanceDetail2(const gfx::Bitmap& source, double alpha, double c
             hard[std::size_t(u * 256 + l)] =
                 std::uint8_t(gfx::roundLevel(l + (gfx::blendValue(gfx::BlendMode::HardLight, l, u) - l) * a));
 
-    const std::size_t n = std::size_t(blurred.pixelCount());
-    const std::uint32_t* p = lower.data();
-    std::uint32_t* q = blurred.data();
-    for (std::size_t i = 0; i < n; ++i) {
-        const std::uint32_t s = p[i], b = q[i];
-        const int r = gfx::redOf(s), g = gfx::greenOf(s), bl = gfx::blueOf(s);
-        const int sum = std::max(0, r - gfx::redOf(b)) + std::max(0, g - gfx::greenOf(b)) + std::max(0, bl - gfx::blueOf(b));
-        // 0.5 x the sum of the three differences, rounded half up, at most 255.
-        const int d = std::min(255, (sum + 1) / 2);
-        const std::uint8_t* e = &hard[std::size_t(layerE[std::size_t(d)]) * 256];
-        q[i] = 0xFF000000u | std::uint32_t(e[r]) << 16 | std::uint32_t(e[g]) << 8 | e[bl];
+    // The row of the hard-light table each detail level reads.
+    std::array<const std::uint8_t*, 256> rowOf;
+    for (std::size_t d = 0; d < 256; ++d)
+        rowOf[d] = &hard[std::size_t(layerE[d]) * 256];
+
+    // A stretch of pixels at a time: the detail levels, then the colours through the table.
+    constexpr int kStretch = 1024;
+    std::uint8_t levels[kStretch];
+    const std::int64_t n = blurred.pixelCount();
+    for (std::int64_t start = 0; start < n; start += kStretch) {
+        const int count = int(std::min<std::int64_t>(kStretch, n - start));
+        const std::uint32_t* p = lower.data() + start;
+        std::uint32_t* q = blurred.data() + start;
+        detailLevels(p, q, count, levels);
+        for (int i = 0; i < count; ++i) {
+            const std::uint32_t s = p[i];
+            const std::uint8_t* e = rowOf[levels[i]];
+            q[i] = 0xFF000000u | std::uint32_t(e[gfx::redOf(s)]) << 16 | std::uint32_t(e[gfx::greenOf(s)]) << 8
+                   | e[gfx::blueOf(s)];
+        }
     }
     bitmapData_ = std::move(blurred);
 }

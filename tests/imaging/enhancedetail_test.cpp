@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "gfx/Blend.h"
 #include "gfx/BoxBlur.h"
 #include "gfx/PixelMath.h"
+#include "imaging/DetailLevels.h"
 #include "imaging/EnhanceDetail2.h"
 #include "imaging/OpaqueCopy.h"
 
@@ -83,4 +85,26 @@ TEST(EnhanceDetail2, SameBytesAsThePixelByPixelFilter)
                                          << s.divisor;
             }
         }
+}
+
+// Eight pixels at a time against pixel by pixel: every length up to a few groups and a long run,
+// random colours and alphas, and pixels far above their blur, where the level is capped.
+TEST(DetailLevels, SameLevelsAsPixelByPixel)
+{
+    std::uint32_t seed = 5;
+    auto next = [&] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed;
+    };
+    for (int n : {0, 1, 7, 8, 9, 15, 16, 17, 31, 1000}) {
+        std::vector<std::uint32_t> sharp(static_cast<std::size_t>(n)), blurred(sharp.size());
+        for (std::size_t i = 0; i < sharp.size(); ++i) {
+            sharp[i] = i % 3 == 0 ? next() | 0x00FFFFFFu : next();
+            blurred[i] = i % 3 == 0 ? next() & 0xFF000000u : next();
+        }
+        std::vector<std::uint8_t> got(sharp.size() + 1, 7), want(sharp.size() + 1, 7);
+        detailLevels(sharp.data(), blurred.data(), n, got.data());
+        detailLevelsPlain(sharp.data(), blurred.data(), n, want.data());
+        EXPECT_EQ(got, want) << n << " pixels";
+    }
 }
