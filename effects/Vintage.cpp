@@ -1,6 +1,7 @@
 #include "effects/Vintage.h"
 
 #include "effects/RecipeSteps.h"
+#include "gfx/DrawBitmap.h"
 #include "imaging/DuoTone2.h"
 #include "imaging/EnhanceDetail2.h"
 
@@ -10,11 +11,18 @@ Vintage::Vintage(const gfx::Bitmap& source, std::uint32_t lightColour, std::uint
 {
     if (preset == 1) {
         // The tint of the grey by blue follows from the blue level alone.
-        const gfx::Bitmap tinted = mapLevelsOfChannel(source, 0, [&](const gfx::Bitmap& grey) {
+        gfx::Bitmap tinted = mapLevelsOfChannel(source, 0, [&](const gfx::Bitmap& grey) {
             return DuoTone2(grey, lightColour, darkColour).takeBitmapData();
         });
         const gfx::Bitmap detailed = EnhanceDetail2(tinted, 1, 1.3).takeBitmapData();
-        bitmapData_ = lay(source, detailed, gfx::BlendMode::Normal, 0.6);
+        if (!opaquePixels(source)) {
+            bitmapData_ = lay(source, detailed, gfx::BlendMode::Normal, 0.6);
+            return;
+        }
+        // The tint is spent once its detail is taken: an opaque source is copied into it and
+        // takes the detail there, as it would on a new picture.
+        gfx::copyPixels(tinted, source, QRect(0, 0, source.width(), source.height()), 0, 0);
+        bitmapData_ = layOnto(std::move(tinted), detailed, gfx::BlendMode::Normal, 0.6);
         return;
     }
     if (preset == 2) {
