@@ -201,12 +201,16 @@ void passFloatPortable(const Cells& c, std::uint8_t* dst, std::ptrdiff_t dstStri
 // of them, 255 x 257 < 65536). Every level goes through the very single-precision steps of the
 // loop above, product by product and sum by sum (no fused multiply-add), so the bytes agree; the
 // saturating packs stand for its cap at 255. lanes must be a multiple of 32.
-// Eight levels from eight 32-bit sums of whole samples and of end samples.
-[[gnu::target("avx2"), gnu::always_inline]] inline __m256i floatLevels(__m256i s, __m256i e, __m256 full, __m256 end,
-                                                                       __m256 half)
+// Eight levels from eight sums of whole samples and of end samples, each held as the bits of
+// 2^23 + sum: taking 2^23 away gives the sum as a float exactly (it is below 2^16), without the
+// conversion unit, which the rest of the level needs.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i floatLevels(__m256i sBits, __m256i eBits, __m256 full,
+                                                                       __m256 end, __m256 half)
 {
-    const __m256 v =
-        _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(s), full), _mm256_mul_ps(_mm256_cvtepi32_ps(e), end)), half);
+    const __m256 offset = _mm256_set1_ps(8388608.0f);
+    const __m256 s = _mm256_sub_ps(_mm256_castsi256_ps(sBits), offset);
+    const __m256 e = _mm256_sub_ps(_mm256_castsi256_ps(eBits), offset);
+    const __m256 v = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(s, full), _mm256_mul_ps(e, end)), half);
     return _mm256_cvttps_epi32(v);
 }
 
@@ -217,7 +221,7 @@ void passFloatAvx2(const Cells& c, std::uint8_t* dst, std::ptrdiff_t dstStride, 
     const int lanes = c.lanes;
     startSums(c, n, sum);
     const __m256 full = _mm256_set1_ps(wFull), end = _mm256_set1_ps(wEnd), half = _mm256_set1_ps(0.5f);
-    const __m256i zero = _mm256_setzero_si256();
+    const __m256i top = _mm256_set1_epi16(0x4B00);
     for (int y = 0; y < c.count; ++y) {
         const std::uint8_t* drop = c.at(y - n - 1);
         const std::uint8_t* enter = c.at(y + n);
@@ -232,10 +236,10 @@ void passFloatAvx2(const Cells& c, std::uint8_t* dst, std::ptrdiff_t dstStride, 
                 const __m256i s = _mm256_sub_epi16(_mm256_add_epi16(_mm256_loadu_si256(sp), widen(enter + j)), d);
                 _mm256_storeu_si256(sp, s);
                 const __m256i e = _mm256_add_epi16(d, widen(beyond + j));
-                // Unpacking against zero takes lanes 0-3 and 8-11, then 4-7 and 12-15; the pack
-                // puts them back in order.
-                const __m256i low = floatLevels(_mm256_unpacklo_epi16(s, zero), _mm256_unpacklo_epi16(e, zero), full, end, half);
-                const __m256i high = floatLevels(_mm256_unpackhi_epi16(s, zero), _mm256_unpackhi_epi16(e, zero), full, end, half);
+                // Unpacking against the top half of 2^23 as a float takes lanes 0-3 and 8-11, then
+                // 4-7 and 12-15; the pack puts them back in order.
+                const __m256i low = floatLevels(_mm256_unpacklo_epi16(s, top), _mm256_unpacklo_epi16(e, top), full, end, half);
+                const __m256i high = floatLevels(_mm256_unpackhi_epi16(s, top), _mm256_unpackhi_epi16(e, top), full, end, half);
                 q[h] = _mm256_packus_epi32(low, high);
             }
             const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi16(q[0], q[1]), 0xD8);
