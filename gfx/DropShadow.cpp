@@ -23,19 +23,23 @@ void dropShadow(const Bitmap& src, Bitmap& dst, const DropShadowFilter& f)
     const int dy = int(std::floor(f.distance * std::sin(rad) + 0.5));
     const std::uint8_t outside = f.inner ? 255 : 0;
 
+    // The moved alpha, inverted for an inner shadow; rows and ends of rows that come from beyond
+    // the edge take the outside level.
     std::vector<std::uint8_t> mask(std::size_t(W) * H);
+    const int x0 = int(std::clamp<std::int64_t>(dx, 0, W)), x1 = int(std::clamp<std::int64_t>(std::int64_t(W) + dx, x0, W));
+    const std::uint8_t flip = f.inner ? 255 : 0;
     for (int y = 0; y < H; ++y) {
         const int sy = y - dy;
         std::uint8_t* m = &mask[std::size_t(y) * W];
-        for (int x = 0; x < W; ++x) {
-            const int sx = x - dx;
-            if (sx < 0 || sy < 0 || sx >= W || sy >= H) {
-                m[x] = outside;
-                continue;
-            }
-            const int a = alphaOf(src.pixel(sx, sy));
-            m[x] = std::uint8_t(f.inner ? 255 - a : a);
+        if (sy < 0 || sy >= H) {
+            std::fill(m, m + W, outside);
+            continue;
         }
+        std::fill(m, m + x0, outside);
+        const std::uint32_t* in = src.row(sy);
+        for (int x = x0; x < x1; ++x)
+            m[x] = std::uint8_t((in[x - dx] >> 24) ^ flip);
+        std::fill(m + x1, m + W, outside);
     }
     boxBlurPlane(mask.data(), W, H, f.blurX, f.blurY, wholePasses(f.passes), outside);
 
@@ -55,12 +59,24 @@ void dropShadow(const Bitmap& src, Bitmap& dst, const DropShadowFilter& f)
             shadow[std::size_t(x)] = rgb | coverOf[m[x]];
         if (f.inner) {
             // Over the source, limited to it: the source's alpha stays, its colour moves toward
-            // the shadow colour by the shadow's coverage.
-            for (int x = 0; x < W; ++x)
-                mixed[std::size_t(x)] = in[x] | 0xFF000000u;
-            blendRow(mixed.data(), shadow.data(), W, BlendMode::Normal, 1.0, true);
-            for (int x = 0; x < W; ++x)
-                out[x] = (mixed[std::size_t(x)] & 0x00FFFFFFu) | (in[x] & 0xFF000000u) | force;
+            // the shadow colour by the shadow's coverage. Where the coverage is nil the blend
+            // leaves the source as it is, so only the stretches between are blended.
+            int x = 0;
+            while (x < W) {
+                if (!coverOf[m[x]]) {
+                    out[x] = in[x] | force;
+                    ++x;
+                    continue;
+                }
+                const int from = x;
+                while (x < W && coverOf[m[x]])
+                    ++x;
+                for (int i = from; i < x; ++i)
+                    mixed[std::size_t(i)] = in[i] | 0xFF000000u;
+                blendRow(mixed.data() + from, shadow.data() + from, x - from, BlendMode::Normal, 1.0, true);
+                for (int i = from; i < x; ++i)
+                    out[i] = (mixed[std::size_t(i)] & 0x00FFFFFFu) | (in[i] & 0xFF000000u) | force;
+            }
         } else {
             // Under the source: the source composited over the shadow.
             blendRow(shadow.data(), in, W, BlendMode::Normal, 1.0, false);
