@@ -3,6 +3,7 @@
 #include "gfx/Blend.h"
 #include "gfx/DropShadow.h"
 #include "gfx/PixelMath.h"
+#include "imaging/OpaqueCopy.h"
 
 namespace ZdImage {
 
@@ -21,9 +22,15 @@ ZandrelDropShadowFilter::ZandrelDropShadowFilter(const gfx::Bitmap& source, doub
     f.strength = strength;
     f.passes = quality;
     f.inner = inner;
+    bitmapData_ = gfx::Bitmap(source.width(), source.height(), false, 0xFFFFFFFF);
+    // An inner shadow keeps the source's alpha, so over an opaque source it is opaque itself and
+    // would cover the white entirely: it goes straight into the picture.
+    if (inner && isOpaque(source)) {
+        gfx::dropShadow(source, bitmapData_, f);
+        return;
+    }
     gfx::Bitmap shadowed(source.width(), source.height(), true, 0);
     gfx::dropShadow(source, shadowed, f);
-    bitmapData_ = gfx::Bitmap(source.width(), source.height(), false, 0xFFFFFFFF);
     gfx::blend(bitmapData_, shadowed, gfx::BlendMode::Normal);
 }
 
