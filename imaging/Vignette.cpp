@@ -109,9 +109,12 @@ Vignette::Vignette(const gfx::Bitmap& source, double amount)
     const int w = source.width(), h = source.height();
     const EdgeMask mask(w, h, shadow);
     const Levels shadeOf = shadeOfLevels(shadow);
+    // Skipping a stretch only saves work, so a level is skipped when its shade is white and
+    // multiplying by white is found to leave every pixel; every other one is blended.
+    const bool whiteLeaves = multiplyLeaves(0xFFFFFFFFu);
     std::array<bool, 256> leaves;
     for (std::size_t level = 0; level < 256; ++level)
-        leaves[level] = multiplyLeaves(shadeOf[level]);
+        leaves[level] = whiteLeaves && shadeOf[level] == 0xFFFFFFFFu;
 
     std::vector<std::uint32_t> shade(static_cast<std::size_t>(w));
     for (int y = 0; y < h; ++y) {
