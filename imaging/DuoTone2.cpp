@@ -14,7 +14,10 @@ namespace ZdImage {
 DuoTone2::DuoTone2(const gfx::Bitmap& source, std::uint32_t lightColour, std::uint32_t shadowColour)
 {
     gfx::requireNotNull(source, "DuoTone2");
-    bitmapData_ = opaqueCopy(source);
+    // An opaque source is read as it is; any other is tinted as drawn over white, in place.
+    const bool opaqueSource = isOpaque(source);
+    bitmapData_ = opaqueSource ? gfx::Bitmap(source.width(), source.height(), false) : opaqueCopy(source);
+    const std::uint32_t* from = opaqueSource ? source.data() : bitmapData_.data();
     // Each layer is drawn into a picture of whole levels: the grey is rounded, each multiply is
     // rounded, and the add sums the two rounded levels. The light layer is a colour of the grey
     // alone and the shadow layer has a level per channel, each held in its byte of a pixel, so
@@ -38,10 +41,11 @@ DuoTone2::DuoTone2(const gfx::Bitmap& source, std::uint32_t lightColour, std::ui
     const __m128i opaque = _mm_set1_epi32(int(0xFF000000u));
     for (std::int64_t start = 0; start < n; start += kStretch) {
         const int count = int(std::min<std::int64_t>(kStretch, n - start));
+        const std::uint32_t* in = from + start;
         std::uint32_t* q = p + start;
-        duoToneGreys(q, count, greys);
+        duoToneGreys(in, count, greys);
         for (int i = 0; i < count; ++i) {
-            const std::uint32_t s = q[i];
+            const std::uint32_t s = in[i];
             lights[i] = light[greys[i]];
             q[i] = shadow[0][std::size_t(gfx::redOf(s))] | shadow[1][std::size_t(gfx::greenOf(s))]
                    | shadow[2][std::size_t(gfx::blueOf(s))];
