@@ -22,8 +22,8 @@ Chromatic::Chromatic(const gfx::Bitmap& source, std::uint32_t first, std::uint32
         colourMatrix(muted, saturation.toArray());
         lit = layOnto(std::move(muted), light, gfx::BlendMode::Normal, 0.56);
     }
-    const gfx::Bitmap screened = lay(source, lit, gfx::BlendMode::Screen, 0.7);
-    bitmapData_ = Vignette(screened, 20).takeBitmapData();
+    gfx::Bitmap screened = lay(source, lit, gfx::BlendMode::Screen, 0.7);
+    bitmapData_ = Vignette(std::move(screened), 20).takeBitmapData();
 }
 
 } // namespace ZdImage

@@ -16,12 +16,12 @@ LOMOART::LOMOART(const gfx::Bitmap& source, int preset, bool thumb) : isThumb(th
 
 void LOMOART::preset_1(const gfx::Bitmap& source)
 {
-    const gfx::Bitmap toned = mapLevels(source, [](const gfx::Bitmap& s) {
+    gfx::Bitmap toned = mapLevels(source, [](const gfx::Bitmap& s) {
         gfx::Bitmap c = curved(s, "redCurves");
         curve(c, "greenCurves");
         return c;
     });
-    bitmapData_ = Vignette(toned, 30).takeBitmapData();
+    bitmapData_ = Vignette(std::move(toned), 30).takeBitmapData();
 }
 
 } // namespace ZdImage

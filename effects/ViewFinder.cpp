@@ -42,7 +42,7 @@ ViewFinder::ViewFinder(const gfx::Bitmap& source, std::string_view preset, gfx::
     }
     gfx::Bitmap base = curved(source, p->curve);
     if (p->vignette)
-        base = Vignette(base, 20).takeBitmapData();
+        base = Vignette(std::move(base), 20).takeBitmapData();
     const gfx::Bitmap frame = textureFit(isThumb ? p->thumbTexture : p->texture, source.width(), source.height());
     bitmapData_ = layOnto(std::move(base), frame, mode, opacity);
 }

@@ -102,11 +102,28 @@ Vignette::Vignette(const gfx::Bitmap& source, double amount)
 {
     gfx::requireNotNull(source, "Vignette");
     bitmapData_ = opaqueCopy(source);
-    const double blur = vignetteBlur(source.width(), amount);
+    darkenEdges(amount);
+}
+
+Vignette::Vignette(gfx::Bitmap&& source, double amount)
+{
+    gfx::requireNotNull(source, "Vignette");
+    if (isOpaque(source)) {
+        bitmapData_ = std::move(source);
+        bitmapData_.setTransparent(false);
+    } else {
+        bitmapData_ = opaqueCopy(source);
+    }
+    darkenEdges(amount);
+}
+
+void Vignette::darkenEdges(double amount)
+{
+    const int w = bitmapData_.width(), h = bitmapData_.height();
+    const double blur = vignetteBlur(w, amount);
     if (!(blur > 0))
         return;
     const gfx::DropShadowFilter shadow = vignetteShadow(blur);
-    const int w = source.width(), h = source.height();
     const EdgeMask mask(w, h, shadow);
     const Levels shadeOf = shadeOfLevels(shadow);
     // Skipping a stretch only saves work, so a level is skipped when its shade is white and

@@ -9,6 +9,11 @@ namespace ZdImage {
 class Vignette : public ImageObject {
 public:
     Vignette(const gfx::Bitmap& source, double amount);
+    // The same on a source the caller no longer needs: an opaque one is darkened in place.
+    Vignette(gfx::Bitmap&& source, double amount);
+
+private:
+    void darkenEdges(double amount);
 };
 
 } // namespace ZdImage

@@ -50,8 +50,26 @@ TEST(Vignette, SameBytesAsTheWholeShadeMultiplied)
                 ASSERT_EQ(got.transparent(), want.transparent());
                 EXPECT_TRUE(got == want) << size.w << "x" << size.h << (transparent ? " transparent" : " opaque")
                                          << " amount " << amount;
+                // A source handed over is darkened in place when opaque, copied onto white when not.
+                const gfx::Bitmap moved = Vignette(source.clone(), amount).takeBitmapData();
+                EXPECT_TRUE(moved == want && !moved.transparent()) << "handed over, " << size.w << "x" << size.h
+                                                                   << " amount " << amount;
             }
         }
+}
+
+// A picture with an alpha channel that happens to be opaque throughout is darkened in place, and
+// comes out as a picture without one, as its copy would.
+TEST(Vignette, HandedOverOpaquePictureWithAlphaChannel)
+{
+    gfx::Bitmap source = noise(45, 31, false);
+    source.setTransparent(true);
+    const gfx::Bitmap want = plainVignette(source, 20);
+    const std::uint32_t* pixels = source.data();
+    const gfx::Bitmap got = Vignette(std::move(source), 20).takeBitmapData();
+    EXPECT_EQ(got.data(), pixels) << "the very pixels, not a copy";
+    EXPECT_FALSE(got.transparent());
+    EXPECT_TRUE(got == want);
 }
 
 // A plain white picture shows the shade itself: dark to black at a wide blur's corners, the
