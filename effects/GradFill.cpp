@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "effects/RecipeSteps.h"
+#include "gfx/Blend.h"
 #include "imaging/BlackWhiteAs.h"
 #include "imaging/OpaqueCopy.h"
 #include "imaging/Vignette.h"
@@ -21,9 +22,11 @@ gfx::Bitmap gradientLit(const gfx::Bitmap& source, std::initializer_list<Stop> s
         gfx::Bitmap contrasty = opaqueCopy(source);
         const gfx::Bitmap grey = BlackWhiteAs(contrasty, 3).takeBitmapData();
         curve(contrasty, "contrast");
-        lit = stack(w, h, {{&contrasty}, {&light, mode, 0.55}, {&grey, gfx::BlendMode::Overlay, 0.45}});
+        // The opaque copy at the bottom of the stack covers its white: the layers go onto it.
+        lit = layOnto(std::move(contrasty), light, mode, 0.55);
+        gfx::blend(lit, grey, gfx::BlendMode::Overlay, 0.45);
     }
-    return Vignette(lit, 20).takeBitmapData();
+    return Vignette(std::move(lit), 20).takeBitmapData();
 }
 
 } // namespace

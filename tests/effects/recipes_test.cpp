@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <numbers>
 
 #include "effects/CoolingFilter.h"
 #include "effects/CrossProcess.h"
 #include "effects/Cyanotype.h"
 #include "effects/DuoTone.h"
+#include "effects/GradFill.h"
 #include "effects/Grungy.h"
 #include "effects/HolgaArt.h"
 #include "effects/Instant.h"
@@ -24,6 +26,7 @@
 #include "imaging/BlurImage.h"
 #include "imaging/DuoTone2.h"
 #include "imaging/EnhanceDetail2.h"
+#include "imaging/OpaqueCopy.h"
 #include "imaging/Vignette.h"
 #include "imaging/ZandrelDropShadowFilter.h"
 #include "gfx/PixelMath.h"
@@ -218,6 +221,38 @@ TEST(Vintage, PresetOneGivesTheBytesOfItsStepsWrittenOut)
                     << size.w << "x" << size.h << (transparent ? " transparent" : " opaque") << " colours " << std::hex
                     << c[0] << " " << c[1];
             }
+        }
+}
+
+// The gradient-lit recipe written out as its stack on white and a vignette of a copy: laying the
+// layers onto the opaque copy and darkening it in place give the same bytes, for both classes,
+// opaque and transparent sources, on odd sizes.
+TEST(GradFill, SameBytesAsItsStackOnWhite)
+{
+    for (auto [w, h] : {std::pair{37, 23}, std::pair{1, 1}, std::pair{300, 7}})
+        for (bool transparent : {false, true}) {
+            gfx::Bitmap src(w, h, transparent);
+            std::uint32_t seed = std::uint32_t(w * 3 + h);
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    seed = seed * 1664525u + 1013904223u;
+                    src.setPixel(x, y, transparent ? seed : seed | 0xFF000000u);
+                }
+            auto written = [&](std::initializer_list<Stop> stops, gfx::BlendMode mode) {
+                const gfx::Bitmap light = gradientRect(w, h, stops, -std::numbers::pi / 3.27);
+                gfx::Bitmap contrasty = opaqueCopy(src);
+                const gfx::Bitmap grey = BlackWhiteAs(contrasty, 3).takeBitmapData();
+                curve(contrasty, "contrast");
+                const gfx::Bitmap lit =
+                    stack(w, h, {{&contrasty}, {&light, mode, 0.55}, {&grey, gfx::BlendMode::Overlay, 0.45}});
+                return Vignette(lit, 20).takeBitmapData();
+            };
+            EXPECT_TRUE(GradFill(src, 0xE10019, 0x0C5420).bitmapData()
+                        == written({{0xE10019, 0}, {0x0C5420, 255}}, gfx::BlendMode::Lighten))
+                << w << "x" << h << (transparent ? " transparent" : " opaque");
+            EXPECT_TRUE(GradFill3(src, 0x102030, 0xA0B0C0, 0xFF8800, gfx::BlendMode::Overlay).bitmapData()
+                        == written({{0x102030, 0}, {0xA0B0C0, 128}, {0xFF8800, 255}}, gfx::BlendMode::Overlay))
+                << "three stops, " << w << "x" << h << (transparent ? " transparent" : " opaque");
         }
 }
 
