@@ -66,17 +66,62 @@ void unpackBand(const std::uint32_t* band, int rows, int w, std::uint32_t* first
             first[k * stride + x] = band[std::ptrdiff_t(x) * 16 + k];
 }
 
-// The same for bands of up to 64 rows of bytes.
+#if defined(__SSE2__)
+// Sixteen rows of sixteen bytes become sixteen columns: each round interleaves the bytes of rows
+// j and j + 8, which moves the row and column bits of every byte's place round by one, so four
+// rounds swap them.
+inline void transpose16(__m128i (&r)[16])
+{
+    for (int round = 0; round < 4; ++round) {
+        __m128i t[16];
+        for (int j = 0; j < 8; ++j) {
+            t[2 * j] = _mm_unpacklo_epi8(r[j], r[j + 8]);
+            t[2 * j + 1] = _mm_unpackhi_epi8(r[j], r[j + 8]);
+        }
+        for (int j = 0; j < 16; ++j)
+            r[j] = t[j];
+    }
+}
+#endif
+
+// The same for bands of up to 64 rows of bytes, sixteen by sixteen through registers where SSE2
+// is there.
 void packBand(const std::uint8_t* first, std::ptrdiff_t stride, int rows, int w, std::uint8_t* band)
 {
-    for (int x = 0; x < w; ++x)
+    int x = 0;
+#if defined(__SSE2__)
+    if (rows == 64)
+        for (; x + 16 <= w; x += 16)
+            for (int k = 0; k < 64; k += 16) {
+                __m128i r[16];
+                for (int i = 0; i < 16; ++i)
+                    r[i] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(first + (k + i) * stride + x));
+                transpose16(r);
+                for (int i = 0; i < 16; ++i)
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(band + std::ptrdiff_t(x + i) * 64 + k), r[i]);
+            }
+#endif
+    for (; x < w; ++x)
         for (int k = 0; k < rows; ++k)
             band[std::ptrdiff_t(x) * 64 + k] = first[k * stride + x];
 }
 
 void unpackBand(const std::uint8_t* band, int rows, int w, std::uint8_t* first, std::ptrdiff_t stride)
 {
-    for (int x = 0; x < w; ++x)
+    int x = 0;
+#if defined(__SSE2__)
+    if (rows == 64)
+        for (; x + 16 <= w; x += 16)
+            for (int k = 0; k < 64; k += 16) {
+                __m128i r[16];
+                for (int i = 0; i < 16; ++i)
+                    r[i] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(band + std::ptrdiff_t(x + i) * 64 + k));
+                transpose16(r);
+                for (int i = 0; i < 16; ++i)
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(first + (k + i) * stride + x), r[i]);
+            }
+#endif
+    for (; x < w; ++x)
         for (int k = 0; k < rows; ++k)
             first[k * stride + x] = band[std::ptrdiff_t(x) * 64 + k];
 }

@@ -334,25 +334,27 @@ TEST(BoxBlur, PlanesOfFewDistinctRowsMatchTheWholeBlur)
 
 TEST(BoxBlur, AGreyPictureBlursAsItsChannelsWould)
 {
-    // A grey photo next to one whose blue differs: red and green take the same road in both.
-    for (double size : {3.0, 4.0, 85.3, 1.5, 200.0}) {
-        const int w = 77, h = 53;
-        Bitmap grey(w, h, false, 0), tinted(w, h, false, 0);
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                const int v = (x * 37 + y * 11 + x * y) & 0xFF;
-                grey.setPixel(x, y, argb(255, v, v, v));
-                tinted.setPixel(x, y, argb(255, v, v, (v * 5) & 0xFF));
-            }
-        boxBlur(grey, size, size, 3);
-        boxBlur(tinted, size, size, 3);
-        bool same = true;
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                const std::uint32_t g = grey.pixel(x, y), t = tinted.pixel(x, y);
-                same = same && (t & 0xFFFFFF00u) == (g & 0xFFFFFF00u) && (g & 0xFF) == ((g >> 8) & 0xFF);
-            }
-        EXPECT_TRUE(same) << "size " << size;
+    // A grey photo next to one whose blue differs: red and green take the same road in both. The
+    // taller one fills whole bands of the grey road and leaves a partial one and a narrow strip.
+    for (auto [w, h] : {std::pair{77, 53}, std::pair{150, 131}}) {
+        for (double size : {3.0, 4.0, 85.3, 1.5, 200.0}) {
+            Bitmap grey(w, h, false, 0), tinted(w, h, false, 0);
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    const int v = (x * 37 + y * 11 + x * y) & 0xFF;
+                    grey.setPixel(x, y, argb(255, v, v, v));
+                    tinted.setPixel(x, y, argb(255, v, v, (v * 5) & 0xFF));
+                }
+            boxBlur(grey, size, size, 3);
+            boxBlur(tinted, size, size, 3);
+            bool same = true;
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    const std::uint32_t g = grey.pixel(x, y), t = tinted.pixel(x, y);
+                    same = same && (t & 0xFFFFFF00u) == (g & 0xFFFFFF00u) && (g & 0xFF) == ((g >> 8) & 0xFF);
+                }
+            EXPECT_TRUE(same) << "size " << size << " on " << w << "x" << h;
+        }
     }
 }
 
