@@ -132,8 +132,10 @@ void unpackBand(const std::uint8_t* band, int rows, int w, std::uint8_t* first, 
 // rows laid out column by column, so both directions run the same pass down packed cells.
 class StripBlur {
 public:
-    StripBlur(std::uint8_t* data, int w, int h, int cell, int outside)
-        : data_(data), w_(w), h_(h), cell_(cell), hasOutside_(outside >= 0)
+    // The first pass of the first direction reads `source` (data itself when null); every pass
+    // after it works in data.
+    StripBlur(std::uint8_t* data, int w, int h, int cell, int outside, const std::uint8_t* source = nullptr)
+        : data_(data), source_(source ? source : data), w_(w), h_(h), cell_(cell), hasOutside_(outside >= 0)
     {
         const std::size_t size = std::max(std::size_t(w) * kBandLanes, std::size_t(h) * kColumnLanes);
         a_.resize(size);
@@ -148,6 +150,7 @@ public:
             bands<std::uint32_t>(pass, passes);
         else
             bands<std::uint8_t>(pass, passes);
+        source_ = data_;
     }
 
     // The first pass reads the rows and the last writes them, so a strip is copied only when a
@@ -158,16 +161,16 @@ public:
         for (std::ptrdiff_t x0 = 0; x0 < rowBytes; x0 += kColumnLanes) {
             const int lanes = int(std::min<std::ptrdiff_t>(kColumnLanes, rowBytes - x0));
             std::uint8_t* column = data_ + x0;
+            pass.run(source_ + x0, rowBytes, a_.data(), lanes, h_, lanes, outside());
             if (passes == 1) {
-                pass.run(column, rowBytes, a_.data(), lanes, h_, lanes, outside());
                 for (int y = 0; y < h_; ++y)
                     std::memcpy(column + y * rowBytes, &a_[std::size_t(y) * lanes], std::size_t(lanes));
                 continue;
             }
-            pass.run(column, rowBytes, a_.data(), lanes, h_, lanes, outside());
             const std::uint8_t* from = runPasses(pass, h_, lanes, passes - 2);
             pass.run(from, lanes, column, rowBytes, h_, lanes, outside());
         }
+        source_ = data_;
     }
 
 private:
@@ -182,10 +185,11 @@ private:
     {
         constexpr int rowsPerBand = kBandLanes / int(sizeof(T));
         T* pixels = reinterpret_cast<T*>(data_);
+        const T* sources = reinterpret_cast<const T*>(source_);
         for (int y0 = 0; y0 < h_; y0 += rowsPerBand) {
             const int rows = std::min(rowsPerBand, h_ - y0);
             T* first = pixels + std::ptrdiff_t(y0) * w_;
-            packBand(first, w_, rows, w_, reinterpret_cast<T*>(a_.data()));
+            packBand(sources + std::ptrdiff_t(y0) * w_, w_, rows, w_, reinterpret_cast<T*>(a_.data()));
             const T* done = reinterpret_cast<const T*>(runPasses(pass, w_, kBandLanes, passes));
             unpackBand(done, rows, w_, first, w_);
         }
@@ -204,6 +208,7 @@ private:
     }
 
     std::uint8_t* data_;
+    const std::uint8_t* source_;
     int w_, h_, cell_;
     bool hasOutside_;
     std::uint8_t outside_[kColumnLanes] = {};
@@ -211,9 +216,10 @@ private:
 };
 
 // Box blurs are separable and commute, so all horizontal passes run first, then all vertical ones.
-void blurPlane(std::uint8_t* data, int w, int h, int cell, const Box& bx, const Box& by, int passes, int outside)
+void blurPlane(std::uint8_t* data, int w, int h, int cell, const Box& bx, const Box& by, int passes, int outside,
+               const std::uint8_t* source = nullptr)
 {
-    StripBlur strips(data, w, h, cell, outside);
+    StripBlur strips(data, w, h, cell, outside, source);
     if (bx.active)
         strips.horizontal(BoxPass(bx), passes);
     if (by.active)
@@ -335,6 +341,17 @@ void boxBlur(Bitmap& bitmap, double sizeX, double sizeY, double passes)
 void boxBlur(const Bitmap& src, Bitmap& dst, const BlurFilter& filter)
 {
     requireSameSize(src, dst, "boxBlur");
+    const Box bx = boxOf(filter.blurX), by = boxOf(filter.blurY);
+    const int count = wholePasses(filter.passes);
+    // An opaque colour picture blurs its channels alone whichever picture holds it, so the first
+    // pass reads the source and writes the destination, and nothing is copied first. Its alpha
+    // is 255 throughout as the copy's would be.
+    const bool opaqueSource = src.transparent() ? everyPixelOpaque(src) : !dst.transparent();
+    if (&src != &dst && count > 0 && (bx.active || by.active) && opaqueSource && !everyPixelGrey(src)) {
+        blurPlane(reinterpret_cast<std::uint8_t*>(dst.data()), dst.width(), dst.height(), 4, bx, by, count, -1,
+                  reinterpret_cast<const std::uint8_t*>(src.data()));
+        return;
+    }
     if (&src != &dst) {
         std::copy(src.data(), src.data() + src.pixelCount(), dst.data());
         if (!dst.transparent()) {

@@ -444,3 +444,46 @@ TEST(Threshold, CopyChannelMovesOneByte)
     copyChannel(b, opaque, Channel::Alpha, Channel::Alpha);
     EXPECT_EQ(alphaOf(opaque.pixel(0, 0)), 255);
 }
+
+// Blurring into another picture reads the source in its first pass instead of copying it first:
+// the same bytes as copying and blurring in place, for colour, grey and part-transparent pictures,
+// a source with an alpha channel that is opaque throughout, destinations with and without alpha,
+// one axis or both, whole and fractional boxes, and pass counts that do nothing.
+TEST(BoxBlur, IntoAnotherPictureAsIfCopiedFirst)
+{
+    struct Kind {
+        bool transparent, grey, partAlpha;
+    };
+    const Kind kinds[] = {{false, false, false}, {true, false, false}, {false, true, false}, {true, false, true}};
+    const std::pair<int, int> sizes[] = {{37, 23}, {1, 1}, {300, 7}, {7, 300}, {64, 65}};
+    const struct {
+        double sx, sy, passes;
+    } blurs[] = {{3, 0, 1}, {0, 5.5, 2}, {4.5, 2, 3}, {17.9, 17.9, 2}, {1, 1, 3}, {4, 4, 0}};
+    for (const Kind& k : kinds)
+        for (auto [w, h] : sizes) {
+            Bitmap src(w, h, k.transparent, 0);
+            std::uint32_t seed = std::uint32_t(w * 5 + h);
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    seed = seed * 1664525u + 1013904223u;
+                    const std::uint32_t v = seed >> 24;
+                    const std::uint32_t rgb = k.grey ? v * 0x010101u : seed & 0xFFFFFFu;
+                    src.setPixel(x, y, rgb | (k.partAlpha ? seed << 24 : 0xFF000000u));
+                }
+            for (const auto& b : blurs)
+                for (bool dstTransparent : {false, true}) {
+                    const BlurFilter f{b.sx, b.sy, b.passes};
+                    Bitmap got(w, h, dstTransparent, 0x12345678);
+                    boxBlur(src, got, f);
+                    Bitmap want(w, h, dstTransparent, 0);
+                    std::copy(src.data(), src.data() + src.pixelCount(), want.data());
+                    if (!dstTransparent)
+                        for (std::int64_t i = 0; i < want.pixelCount(); ++i)
+                            want.data()[i] |= 0xFF000000u;
+                    boxBlur(want, b.sx, b.sy, b.passes);
+                    EXPECT_TRUE(got == want) << w << "x" << h << " box " << b.sx << " x " << b.sy << ", "
+                                             << b.passes << " passes" << (k.grey ? ", grey" : "")
+                                             << (k.partAlpha ? ", part transparent" : "");
+                }
+        }
+}
