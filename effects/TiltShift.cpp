@@ -5,7 +5,7 @@
 
 #include "effects/RecipeSteps.h"
 #include "effects/TiltShiftMask.h"
-#include "imaging/BlurImage.h"
+#include "gfx/BoxBlur.h"
 #include "imaging/OpaqueCopy.h"
 
 namespace ZdImage {
@@ -24,8 +24,8 @@ TiltShift::TiltShift(const gfx::Bitmap& source, const TiltShiftOptions& options,
     }
     const int w = source.width(), h = source.height();
     const gfx::Bitmap sharp = opaqueCopy(source);
-    bitmapData_ = sharp.clone();
-    BlurImage(bitmapData_, options.blur_amount, w * 0.007, w * 0.007);
+    bitmapData_ = gfx::Bitmap(w, h, false);
+    gfx::boxBlur(sharp, bitmapData_, gfx::BlurFilter{w * 0.007, w * 0.007, options.blur_amount});
     const TiltShiftMask mask(options, w, h);
     // Well inside the inner oval the photo is simply sharp and well beyond the outer one simply
     // blurred; only the band between (and a pixel of margin at each border) is mixed.

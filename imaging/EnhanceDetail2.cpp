@@ -4,8 +4,8 @@
 #include <array>
 
 #include "gfx/Blend.h"
+#include "gfx/BoxBlur.h"
 #include "gfx/PixelMath.h"
-#include "imaging/BlurImage.h"
 #include "imaging/DetailLevels.h"
 #include "imaging/OpaqueCopy.h"
 
@@ -26,9 +26,9 @@ EnhanceDetail2::EnhanceDetail2(const gfx::Bitmap& source, double alpha, double c
     if (!isOpaque(source))
         base = opaqueCopy(source);
     const gfx::Bitmap& lower = base.isNull() ? source : base;
-    gfx::Bitmap blurred = opaqueCopy(lower);
     const double size = blurDivisor != 0 ? source.width() / blurDivisor : 0;
-    BlurImage(blurred, blurQuality, size, size);
+    gfx::Bitmap blurred(source.width(), source.height(), false);
+    gfx::boxBlur(lower, blurred, gfx::BlurFilter{size, size, blurQuality});
 
     // The detail level D (0..255) decides the whole grey of the layer E: D screened with mid-grey
     // 0x7F, then scaled by the contrast around 128, each step rounded as a drawn layer is.
