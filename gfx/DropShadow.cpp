@@ -61,16 +61,15 @@ void dropShadow(const Bitmap& src, Bitmap& dst, const DropShadowFilter& f)
             // Over the source, limited to it: the source's alpha stays, its colour moves toward
             // the shadow colour by the shadow's coverage. Where the coverage is nil the blend
             // leaves the source as it is, so only the stretches between are blended.
-            int x = 0;
-            while (x < W) {
-                if (!coverOf[m[x]]) {
+            auto covered = [&](int i) { return (shadow[std::size_t(i)] >> 24) != 0; };
+            for (int x = 0; x < W;) {
+                for (; x < W && !covered(x); ++x)
                     out[x] = in[x] | force;
-                    ++x;
-                    continue;
-                }
                 const int from = x;
-                while (x < W && coverOf[m[x]])
+                while (x < W && covered(x))
                     ++x;
+                if (x == from)
+                    continue;
                 for (int i = from; i < x; ++i)
                     mixed[std::size_t(i)] = in[i] | 0xFF000000u;
                 blendRow(mixed.data() + from, shadow.data() + from, x - from, BlendMode::Normal, 1.0, true);
