@@ -37,20 +37,24 @@ EnhanceDetail2::EnhanceDetail2(const gfx::Bitmap& source, double alpha, double c
         const int screened = gfx::roundLevel(gfx::blendValue(gfx::BlendMode::Screen, d, 0x7F));
         layerE[std::size_t(d)] = gfx::roundLevel(contrast * screened + (contrast - 1) * -128);
     }
-    // Hard light of every (lower, upper) pair mixed in at alpha, once per call, a row of lower
-    // levels for each upper one: the three channels of a pixel share E, so they read one row.
+    // Hard light of every (lower, upper) pair mixed in at alpha, a row of lower levels for each
+    // upper one: the three channels of a pixel share E, so they read one row. A row is worked out
+    // the first time a stretch needs it, which spares a small picture most of the table.
     std::vector<std::uint8_t> hard(65536);
-    for (int u = 0; u < 256; ++u)
-        for (int l = 0; l < 256; ++l)
-            hard[std::size_t(u * 256 + l)] =
-                std::uint8_t(gfx::roundLevel(l + (gfx::blendValue(gfx::BlendMode::HardLight, l, u) - l) * a));
+    std::array<bool, 256> made{};
+    auto rowOf = [&](int e) {
+        std::uint8_t* row = &hard[std::size_t(e) * 256];
+        if (!made[std::size_t(e)]) {
+            for (int l = 0; l < 256; ++l)
+                row[l] = std::uint8_t(gfx::roundLevel(l + (gfx::blendValue(gfx::BlendMode::HardLight, l, e) - l) * a));
+            made[std::size_t(e)] = true;
+        }
+        return row;
+    };
+    // The row each detail level reads, once found.
+    std::array<const std::uint8_t*, 256> rowOfLevel{};
 
-    // The row of the hard-light table each detail level reads.
-    std::array<const std::uint8_t*, 256> rowOf;
-    for (std::size_t d = 0; d < 256; ++d)
-        rowOf[d] = &hard[std::size_t(layerE[d]) * 256];
-
-    // A stretch of pixels at a time: the detail levels, then the colours through the table.
+    // A stretch of pixels at a time: the detail levels, the rows they read, then the colours.
     constexpr int kStretch = 1024;
     std::uint8_t levels[kStretch];
     const std::int64_t n = blurred.pixelCount();
@@ -59,9 +63,12 @@ EnhanceDetail2::EnhanceDetail2(const gfx::Bitmap& source, double alpha, double c
         const std::uint32_t* p = lower.data() + start;
         std::uint32_t* q = blurred.data() + start;
         detailLevels(p, q, count, levels);
+        for (int i = 0; i < count; ++i)
+            if (!rowOfLevel[levels[i]])
+                rowOfLevel[levels[i]] = rowOf(layerE[levels[i]]);
         for (int i = 0; i < count; ++i) {
             const std::uint32_t s = p[i];
-            const std::uint8_t* e = rowOf[levels[i]];
+            const std::uint8_t* e = rowOfLevel[levels[i]];
             q[i] = 0xFF000000u | std::uint32_t(e[gfx::redOf(s)]) << 16 | std::uint32_t(e[gfx::greenOf(s)]) << 8
                    | e[gfx::blueOf(s)];
         }
