@@ -197,10 +197,6 @@ void passFloatPortable(const Cells& c, std::uint8_t* dst, std::ptrdiff_t dstStri
 }
 
 #if defined(__x86_64__)
-// The same in AVX2, 32 lanes at a time, with the sums of whole samples in 16 bits (so at most 257
-// of them, 255 x 257 < 65536). Every level goes through the very single-precision steps of the
-// loop above, product by product and sum by sum (no fused multiply-add), so the bytes agree; the
-// saturating packs stand for its cap at 255. lanes must be a multiple of 32.
 // Eight levels from eight sums of whole samples and of end samples, each held as the bits of
 // 2^23 + sum: taking 2^23 away gives the sum as a float exactly (it is below 2^16), without the
 // conversion unit, which the rest of the level needs.
@@ -214,6 +210,10 @@ void passFloatPortable(const Cells& c, std::uint8_t* dst, std::ptrdiff_t dstStri
     return _mm256_cvttps_epi32(v);
 }
 
+// The loop above in AVX2, 32 lanes at a time, with the sums of whole samples in 16 bits (so at
+// most 257 of them, 255 x 257 < 65536). Every level goes through the very single-precision steps
+// of that loop, product by product and sum by sum (no fused multiply-add), so the bytes agree; the
+// saturating packs stand for its cap at 255. lanes must be a multiple of 32.
 [[gnu::target("avx2")]]
 void passFloatAvx2(const Cells& c, std::uint8_t* dst, std::ptrdiff_t dstStride, int n, float wFull, float wEnd,
                    std::uint16_t* sum)
