@@ -161,20 +161,17 @@ void mapLevelsInPlace(gfx::Bitmap& bitmap, const LevelSteps& steps)
 
 gfx::Bitmap mapLevelsOfChannel(const gfx::Bitmap& source, int shift, const LevelSteps& steps)
 {
-    // A channel copied into grey ignores the source's alpha, so the map reads the raw channel.
+    // A channel copied into grey ignores the source's alpha, so the map reads the raw channel:
+    // one lookup per pixel, the whole colour of that level, made opaque.
     std::array<std::array<std::uint32_t, 256>, 3> t;
     rampTables(steps, 0xFFFFFFu, 0xFFFFFFu, 0xFFFFFFu, t);
-    static const std::array<std::uint32_t, 256> none{}, alpha = opaqueAlpha();
     const std::uint32_t* driver = t[0].data();
-    gfx::PaletteTables tables{none.data(), none.data(), none.data(), alpha.data()};
-    if (shift == 16)
-        tables.red = driver;
-    else if (shift == 8)
-        tables.green = driver;
-    else
-        tables.blue = driver;
+    const int by = shift == 16 || shift == 8 ? shift : 0;
     gfx::Bitmap out(source.width(), source.height(), false);
-    gfx::paletteMap(source, out, tables);
+    const std::uint32_t* in = source.data();
+    std::uint32_t* o = out.data();
+    for (std::int64_t i = 0, n = source.pixelCount(); i < n; ++i)
+        o[i] = driver[(in[i] >> by) & 0xFFu] | 0xFF000000u;
     return out;
 }
 

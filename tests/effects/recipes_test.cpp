@@ -428,6 +428,8 @@ TEST(RecipeSteps, LevelTablesGiveThePictureOfTheStepsThemselves)
     EXPECT_EQ(mapLevelsOfChannel(src, 16, steps), steps(byRed));
     const gfx::Bitmap byBlue = BlackWhiteAs(src, 2).takeBitmapData();
     EXPECT_EQ(mapLevelsOfChannel(src, 0, steps), steps(byBlue));
+    const gfx::Bitmap byGreen = BlackWhiteAs(src, 1).takeBitmapData();
+    EXPECT_EQ(mapLevelsOfChannel(src, 8, steps), steps(byGreen));
 }
 
 TEST(RecipeSteps, LayingOntoAnOwnedBottomIsTheSameAsLayingOverIt)
