@@ -37,13 +37,6 @@ gfx::Bitmap levelRamp()
     return ramp;
 }
 
-std::array<std::uint32_t, 256> opaqueAlpha()
-{
-    std::array<std::uint32_t, 256> a;
-    a.fill(0xFF000000u);
-    return a;
-}
-
 // The per-channel tables of what the steps made of the ramp; `mask` keeps the bytes that each
 // table adds (one channel's byte, or all three when one channel drives the whole colour).
 void rampTables(const LevelSteps& steps, std::uint32_t mask0, std::uint32_t mask1, std::uint32_t mask2,
@@ -58,12 +51,13 @@ void rampTables(const LevelSteps& steps, std::uint32_t mask0, std::uint32_t mask
             tables[std::size_t(c)][v] = mapped.data()[v] & masks[c];
 }
 
+// Only opaque pictures are mapped, so the alpha they keep is already the full alpha of the
+// result, and the map need not look it up.
 void mapThroughSteps(const gfx::Bitmap& source, gfx::Bitmap& out, const LevelSteps& steps)
 {
     std::array<std::array<std::uint32_t, 256>, 3> t;
     rampTables(steps, 0xFF0000u, 0x00FF00u, 0x0000FFu, t);
-    static const std::array<std::uint32_t, 256> alpha = opaqueAlpha();
-    gfx::paletteMap(source, out, {t[0].data(), t[1].data(), t[2].data(), alpha.data()});
+    gfx::paletteMap(source, out, {t[0].data(), t[1].data(), t[2].data(), nullptr});
 }
 
 } // namespace
