@@ -245,15 +245,16 @@ bool everyPixelGrey(const Bitmap& b)
 
 // An opaque grey picture: its three channels and its full alpha blur alike lane by lane, so one
 // plane of its levels is blurred and spread back into the three.
-void blurGrey(Bitmap& bitmap, const Box& bx, const Box& by, int passes)
+// The levels are read from `from` and the result written to `to`, which may be the same picture.
+void blurGrey(const Bitmap& from, Bitmap& to, const Box& bx, const Box& by, int passes)
 {
-    const int W = bitmap.width(), H = bitmap.height();
-    std::vector<std::uint8_t> plane(std::size_t(bitmap.pixelCount()));
-    const std::uint32_t* p = bitmap.data();
+    const int W = from.width(), H = from.height();
+    std::vector<std::uint8_t> plane(std::size_t(from.pixelCount()));
+    const std::uint32_t* p = from.data();
     for (std::size_t i = 0; i < plane.size(); ++i)
         plane[i] = std::uint8_t(p[i]);
     blurPlane(plane.data(), W, H, 1, bx, by, passes, -1);
-    std::uint32_t* q = bitmap.data();
+    std::uint32_t* q = to.data();
     for (std::size_t i = 0; i < plane.size(); ++i)
         q[i] = 0xFF000000u | std::uint32_t(plane[i]) * 0x010101u;
 }
@@ -321,7 +322,7 @@ void boxBlur(Bitmap& bitmap, double sizeX, double sizeY, double passes)
     if (everyPixelOpaque(bitmap)) {
         // Alpha is 255 everywhere and stays so: every channel blurs on its own.
         if (everyPixelGrey(bitmap)) {
-            blurGrey(bitmap, bx, by, count);
+            blurGrey(bitmap, bitmap, bx, by, count);
             return;
         }
         blurPlane(reinterpret_cast<std::uint8_t*>(bitmap.data()), W, H, 4, bx, by, count, -1);
@@ -343,13 +344,16 @@ void boxBlur(const Bitmap& src, Bitmap& dst, const BlurFilter& filter)
     requireSameSize(src, dst, "boxBlur");
     const Box bx = boxOf(filter.blurX), by = boxOf(filter.blurY);
     const int count = wholePasses(filter.passes);
-    // An opaque colour picture blurs its channels alone whichever picture holds it, so the first
-    // pass reads the source and writes the destination, and nothing is copied first. Its alpha
-    // is 255 throughout as the copy's would be.
+    // An opaque picture blurs its channels alone whichever picture holds it, so the first pass
+    // reads the source (a grey one its plane of levels) and the destination takes the result;
+    // nothing is copied first. Its alpha is 255 throughout as the copy's would be.
     const bool opaqueSource = src.transparent() ? everyPixelOpaque(src) : !dst.transparent();
-    if (&src != &dst && count > 0 && (bx.active || by.active) && opaqueSource && !everyPixelGrey(src)) {
-        blurPlane(reinterpret_cast<std::uint8_t*>(dst.data()), dst.width(), dst.height(), 4, bx, by, count, -1,
-                  reinterpret_cast<const std::uint8_t*>(src.data()));
+    if (&src != &dst && count > 0 && (bx.active || by.active) && opaqueSource) {
+        if (everyPixelGrey(src))
+            blurGrey(src, dst, bx, by, count);
+        else
+            blurPlane(reinterpret_cast<std::uint8_t*>(dst.data()), dst.width(), dst.height(), 4, bx, by, count, -1,
+                      reinterpret_cast<const std::uint8_t*>(src.data()));
         return;
     }
     if (&src != &dst) {
