@@ -25,7 +25,12 @@ bool Bitmap::validSize(int width, int height, std::string* why)
 }
 
 Bitmap::Bitmap(int width, int height, bool transparent, std::uint32_t fillColour)
-    : transparent_(transparent)
+    : Bitmap(width, height, transparent, Unfilled{})
+{
+    fill(fillColour);
+}
+
+Bitmap::Bitmap(int width, int height, bool transparent, Unfilled) : transparent_(transparent)
 {
     std::string why;
     if (!validSize(width, height, &why))
@@ -38,14 +43,13 @@ Bitmap::Bitmap(int width, int height, bool transparent, std::uint32_t fillColour
     pixels_.reset(p);
     width_ = width;
     height_ = height;
-    fill(fillColour);
 }
 
 Bitmap Bitmap::clone() const
 {
     if (isNull())
         return Bitmap();
-    Bitmap copy(width_, height_, transparent_, 0);
+    Bitmap copy(width_, height_, transparent_, Unfilled{});
     std::memcpy(copy.data(), data(), byteSize());
     return copy;
 }

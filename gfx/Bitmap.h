@@ -27,6 +27,10 @@ public:
     Bitmap() = default;
     // transparent = false marks a picture without alpha channel: its alpha stays 255.
     Bitmap(int width, int height, bool transparent = true, std::uint32_t fill = 0xFFFFFFFF);
+    // The same with the pixels left as memory gives them, for an operation that writes every one
+    // before anything reads them: it spares a pass over a picture about to be overwritten.
+    struct Unfilled {};
+    Bitmap(int width, int height, bool transparent, Unfilled);
 
     Bitmap(Bitmap&&) noexcept = default;
     Bitmap& operator=(Bitmap&&) noexcept = default;

@@ -9,10 +9,13 @@ TEST(Bitmap, RefusesImpossibleSizes)
     struct Case { int w, h; };
     for (Case c : {Case{0, 10}, Case{10, 0}, Case{-1, 5}, Case{16385, 1}, Case{1, 16385}, Case{16384, 16384}}) {
         EXPECT_THROW(Bitmap(c.w, c.h), gfx::BitmapError) << c.w << " x " << c.h;
+        EXPECT_THROW(Bitmap(c.w, c.h, false, Bitmap::Unfilled{}), gfx::BitmapError) << "unfilled " << c.w << " x " << c.h;
         EXPECT_FALSE(Bitmap::validSize(c.w, c.h));
     }
     EXPECT_NO_THROW(Bitmap(1, 1));
     EXPECT_NO_THROW(Bitmap(16384, 1));
+    const Bitmap unfilled(7, 3, false, Bitmap::Unfilled{});
+    EXPECT_TRUE(unfilled.width() == 7 && unfilled.height() == 3 && !unfilled.transparent());
 }
 
 TEST(Bitmap, CloneIsDeepAndOpaqueKeepsAlpha)
