@@ -86,7 +86,7 @@ gfx::Bitmap curved(const gfx::Bitmap& source, std::string_view key)
         qDebug() << "tone curve" << QString::fromUtf8(key.data(), qsizetype(key.size())) << "does not exist";
         return source.clone();
     }
-    gfx::Bitmap out(source.width(), source.height(), false);
+    gfx::Bitmap out(source.width(), source.height(), false, gfx::Bitmap::Unfilled{});
     gfx::paletteMap(source, out, tablesOf(*t));
     return out;
 }
@@ -140,7 +140,7 @@ gfx::Bitmap mapLevels(const gfx::Bitmap& source, const LevelSteps& steps)
     // levels can tell; such a picture takes the steps at its own size.
     if (!opaquePixels(source))
         return steps(source);
-    gfx::Bitmap out(source.width(), source.height(), false);
+    gfx::Bitmap out(source.width(), source.height(), false, gfx::Bitmap::Unfilled{});
     mapThroughSteps(source, out, steps);
     return out;
 }
@@ -161,7 +161,7 @@ gfx::Bitmap mapLevelsOfChannel(const gfx::Bitmap& source, int shift, const Level
     rampTables(steps, 0xFFFFFFu, 0xFFFFFFu, 0xFFFFFFu, t);
     const std::uint32_t* driver = t[0].data();
     const int by = shift == 16 || shift == 8 ? shift : 0;
-    gfx::Bitmap out(source.width(), source.height(), false);
+    gfx::Bitmap out(source.width(), source.height(), false, gfx::Bitmap::Unfilled{});
     const std::uint32_t* in = source.data();
     std::uint32_t* o = out.data();
     for (std::int64_t i = 0, n = source.pixelCount(); i < n; ++i)

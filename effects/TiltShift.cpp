@@ -24,7 +24,7 @@ TiltShift::TiltShift(const gfx::Bitmap& source, const TiltShiftOptions& options,
     }
     const int w = source.width(), h = source.height();
     const gfx::Bitmap sharp = opaqueCopy(source);
-    bitmapData_ = gfx::Bitmap(w, h, false);
+    bitmapData_ = gfx::Bitmap(w, h, false, gfx::Bitmap::Unfilled{});
     gfx::boxBlur(sharp, bitmapData_, gfx::BlurFilter{w * 0.007, w * 0.007, options.blur_amount});
     const TiltShiftMask mask(options, w, h);
     // Well inside the inner oval the photo is simply sharp and well beyond the outer one simply

@@ -16,7 +16,8 @@ DuoTone2::DuoTone2(const gfx::Bitmap& source, std::uint32_t lightColour, std::ui
     gfx::requireNotNull(source, "DuoTone2");
     // An opaque source is read as it is; any other is tinted as drawn over white, in place.
     const bool opaqueSource = isOpaque(source);
-    bitmapData_ = opaqueSource ? gfx::Bitmap(source.width(), source.height(), false) : opaqueCopy(source);
+    bitmapData_ = opaqueSource ? gfx::Bitmap(source.width(), source.height(), false, gfx::Bitmap::Unfilled{})
+                               : opaqueCopy(source);
     const std::uint32_t* from = opaqueSource ? source.data() : bitmapData_.data();
     // Each layer is drawn into a picture of whole levels: the grey is rounded, each multiply is
     // rounded, and the add sums the two rounded levels. The light layer is a colour of the grey

@@ -27,7 +27,7 @@ EnhanceDetail2::EnhanceDetail2(const gfx::Bitmap& source, double alpha, double c
         base = opaqueCopy(source);
     const gfx::Bitmap& lower = base.isNull() ? source : base;
     const double size = blurDivisor != 0 ? source.width() / blurDivisor : 0;
-    gfx::Bitmap blurred(source.width(), source.height(), false);
+    gfx::Bitmap blurred(source.width(), source.height(), false, gfx::Bitmap::Unfilled{});
     gfx::boxBlur(lower, blurred, gfx::BlurFilter{size, size, blurQuality});
 
     // The detail level D (0..255) decides the whole grey of the layer E: D screened with mid-grey

@@ -22,13 +22,14 @@ ZandrelDropShadowFilter::ZandrelDropShadowFilter(const gfx::Bitmap& source, doub
     f.strength = strength;
     f.passes = quality;
     f.inner = inner;
-    bitmapData_ = gfx::Bitmap(source.width(), source.height(), false, 0xFFFFFFFF);
     // An inner shadow keeps the source's alpha, so over an opaque source it is opaque itself and
     // would cover the white entirely: it goes straight into the picture.
     if (inner && isOpaque(source)) {
+        bitmapData_ = gfx::Bitmap(source.width(), source.height(), false, gfx::Bitmap::Unfilled{});
         gfx::dropShadow(source, bitmapData_, f);
         return;
     }
+    bitmapData_ = gfx::Bitmap(source.width(), source.height(), false, 0xFFFFFFFF);
     gfx::Bitmap shadowed(source.width(), source.height(), true, 0);
     gfx::dropShadow(source, shadowed, f);
     gfx::blend(bitmapData_, shadowed, gfx::BlendMode::Normal);
