@@ -227,6 +227,13 @@ void passFloatAvx2(const Cells& c, std::uint8_t* dst, std::ptrdiff_t dstStride, 
         const std::uint8_t* enter = c.at(y + n);
         const std::uint8_t* beyond = c.at(y + n + 1);
         std::uint8_t* out = dst + std::ptrdiff_t(y) * dstStride;
+        // Cells far apart (the rows of a picture, read down a strip) are asked for a few rows
+        // early, which the hardware does not guess across pages.
+        if (c.stride > lanes) {
+            const std::uint8_t* ahead = c.at(y + n + 9);
+            for (int i = 0; i < lanes; i += 64)
+                _mm_prefetch(reinterpret_cast<const char*>(ahead + i), _MM_HINT_T0);
+        }
         for (int i = 0; i < lanes; i += 32) {
             __m256i q[2];
             for (int h = 0; h < 2; ++h) {
