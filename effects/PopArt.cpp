@@ -149,7 +149,8 @@ void PopArt::preset_6(const gfx::Bitmap& source)
 void PopArt::preset_7(const gfx::Bitmap& source)
 {
     const int w = source.width(), h = source.height();
-    gfx::Bitmap sheet(w, h, false, 0xFFFFFFFF);
+    // The tiles cover the sheet whole.
+    gfx::Bitmap sheet(w, h, false, gfx::Bitmap::Unfilled{});
     {
         const gfx::Bitmap halftone = loadTexture("halftone.png");
         const double s = (w / 8.0) / halftone.width();

@@ -171,9 +171,19 @@ gfx::Bitmap mapLevelsOfChannel(const gfx::Bitmap& source, int shift, const Level
 
 gfx::Bitmap stack(int w, int h, std::initializer_list<Ply> plies)
 {
-    gfx::Bitmap out(w, h, false, 0xFFFFFFFF);
-    for (const Ply& p : plies)
-        gfx::blend(out, *p.bitmap, p.mode, p.opacity);
+    // An opaque bottom ply laid normally at full opacity and full size covers the white: the
+    // stack starts as its copy.
+    auto ply = plies.begin();
+    const bool covers = ply != plies.end() && (ply->mode == gfx::BlendMode::Normal || ply->mode == gfx::BlendMode::Layer)
+                        && ply->opacity >= 1 && ply->bitmap->width() == w && ply->bitmap->height() == h
+                        && opaquePixels(*ply->bitmap);
+    gfx::Bitmap out = covers ? gfx::Bitmap(w, h, false, gfx::Bitmap::Unfilled{}) : gfx::Bitmap(w, h, false, 0xFFFFFFFF);
+    if (covers) {
+        gfx::copyPixels(out, *ply->bitmap, QRect(0, 0, w, h), 0, 0);
+        ++ply;
+    }
+    for (; ply != plies.end(); ++ply)
+        gfx::blend(out, *ply->bitmap, ply->mode, ply->opacity);
     return out;
 }
 

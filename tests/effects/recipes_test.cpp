@@ -29,6 +29,7 @@
 #include "imaging/OpaqueCopy.h"
 #include "imaging/Vignette.h"
 #include "imaging/ZandrelDropShadowFilter.h"
+#include "gfx/Blend.h"
 #include "gfx/PixelMath.h"
 #include "tests/support/DebugMessages.h"
 #include "tests/support/Pixels.h"
@@ -254,6 +255,43 @@ TEST(GradFill, SameBytesAsItsStackOnWhite)
                         == written({{0x102030, 0}, {0xA0B0C0, 128}, {0xFF8800, 255}}, gfx::BlendMode::Overlay))
                 << "three stops, " << w << "x" << h << (transparent ? " transparent" : " opaque");
         }
+}
+
+// A stack whose bottom ply covers the white starts as its copy: the same bytes as laying every
+// ply on white, and bottoms that do not cover (part transparent, half opacity, another mode,
+// smaller) still go onto white.
+TEST(Stack, SameBytesAsEveryPlyOnWhite)
+{
+    const int w = 37, h = 23;
+    auto noisy = [&](int pw, int ph, bool transparent, bool partAlpha, std::uint32_t seed) {
+        gfx::Bitmap b(pw, ph, transparent);
+        for (int y = 0; y < ph; ++y)
+            for (int x = 0; x < pw; ++x) {
+                seed = seed * 1664525u + 1013904223u;
+                b.setPixel(x, y, partAlpha ? seed : seed | 0xFF000000u);
+            }
+        return b;
+    };
+    const gfx::Bitmap top = noisy(w, h, true, true, 7);
+    const struct {
+        gfx::Bitmap bottom;
+        gfx::BlendMode mode;
+        double opacity;
+        const char* shows;
+    } cases[] = {
+        {noisy(w, h, false, false, 1), gfx::BlendMode::Normal, 1, "opaque"},
+        {noisy(w, h, true, false, 2), gfx::BlendMode::Normal, 1, "an alpha channel full throughout"},
+        {noisy(w, h, true, true, 3), gfx::BlendMode::Normal, 1, "part transparent"},
+        {noisy(w, h, false, false, 4), gfx::BlendMode::Normal, 0.5, "half opacity"},
+        {noisy(w, h, false, false, 5), gfx::BlendMode::Multiply, 1, "multiplied"},
+        {noisy(w - 5, h - 2, false, false, 6), gfx::BlendMode::Layer, 1, "smaller"},
+    };
+    for (const auto& c : cases) {
+        gfx::Bitmap want(w, h, false, 0xFFFFFFFF);
+        gfx::blend(want, c.bottom, c.mode, c.opacity);
+        gfx::blend(want, top, gfx::BlendMode::Overlay, 0.4);
+        EXPECT_TRUE(stack(w, h, {{&c.bottom, c.mode, c.opacity}, {&top, gfx::BlendMode::Overlay, 0.4}}) == want) << c.shows;
+    }
 }
 
 TEST(CrossProcess, CurvesByPresetAndContrast)
