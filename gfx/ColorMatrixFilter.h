@@ -13,5 +13,8 @@ namespace gfx {
 // Non-finite values are refused (BitmapError) before any pixel is touched.
 void colorMatrix(const Bitmap& src, Bitmap& dst, const std::array<double, 20>& m);
 inline void colorMatrix(const Bitmap& src, Bitmap& dst, const ColorMatrixFilter& f) { colorMatrix(src, dst, f.matrix); }
+// The red levels alone that the filter gives n pixels, for code that needs exactly them (a grey
+// matrix gives the grey there). The values must be finite.
+void colorMatrixRedLevels(const std::uint32_t* in, std::uint8_t* out, std::size_t n, const std::array<double, 20>& m);
 
 } // namespace gfx
