@@ -38,15 +38,21 @@ EnhanceDetail2::EnhanceDetail2(const gfx::Bitmap& source, double alpha, double c
         layerE[std::size_t(d)] = gfx::roundLevel(contrast * screened + (contrast - 1) * -128);
     }
     // Hard light of every (lower, upper) pair mixed in at alpha, a row of lower levels for each
-    // upper one: the three channels of a pixel share E, so they read one row. A row is worked out
-    // the first time a stretch needs it, which spares a small picture most of the table.
+    // upper one: the three channels of a pixel share E, so they read one row. A row is the
+    // graphics layer's own blend of that grey over every level, worked out the first time a
+    // stretch needs it, which spares a small picture most of the table.
     std::vector<std::uint8_t> hard(65536);
     std::array<bool, 256> made{};
+    std::array<std::uint32_t, 256> levelsRow, greyRow;
     auto rowOf = [&](int e) {
         std::uint8_t* row = &hard[std::size_t(e) * 256];
         if (!made[std::size_t(e)]) {
             for (int l = 0; l < 256; ++l)
-                row[l] = std::uint8_t(gfx::roundLevel(l + (gfx::blendValue(gfx::BlendMode::HardLight, l, e) - l) * a));
+                levelsRow[std::size_t(l)] = gfx::argb(255, l, l, l);
+            greyRow.fill(gfx::argb(255, e, e, e));
+            gfx::blendRow(levelsRow.data(), greyRow.data(), 256, gfx::BlendMode::HardLight, a, true);
+            for (int l = 0; l < 256; ++l)
+                row[l] = std::uint8_t(gfx::redOf(levelsRow[std::size_t(l)]));
             made[std::size_t(e)] = true;
         }
         return row;

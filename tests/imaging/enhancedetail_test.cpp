@@ -50,11 +50,9 @@ gfx::Bitmap plainEnhanceDetail(const gfx::Bitmap& source, double alpha, double c
             const int d = std::min(255, int(std::floor(0.5 * sum + 0.5)));
             const int screened = gfx::roundLevel(gfx::blendValue(gfx::BlendMode::Screen, d, 0x7F));
             const int e = gfx::roundLevel(contrast * screened + (contrast - 1) * -128);
-            std::uint32_t p = 0xFF000000u;
-            for (int shift : {16, 8, 0}) {
-                const int l = int((s >> shift) & 0xFF);
-                p |= std::uint32_t(gfx::roundLevel(l + (gfx::blendValue(gfx::BlendMode::HardLight, l, e) - l) * a)) << shift;
-            }
+            std::uint32_t p = s;
+            const std::uint32_t layer = gfx::argb(255, e, e, e);
+            gfx::blendRow(&p, &layer, 1, gfx::BlendMode::HardLight, a, true);
             out.setPixel(x, y, p);
         }
     return out;
