@@ -232,13 +232,7 @@ TEST(GradFill, SameBytesAsItsStackOnWhite)
 {
     for (auto [w, h] : {std::pair{37, 23}, std::pair{1, 1}, std::pair{300, 7}})
         for (bool transparent : {false, true}) {
-            gfx::Bitmap src(w, h, transparent);
-            std::uint32_t seed = std::uint32_t(w * 3 + h);
-            for (int y = 0; y < h; ++y)
-                for (int x = 0; x < w; ++x) {
-                    seed = seed * 1664525u + 1013904223u;
-                    src.setPixel(x, y, transparent ? seed : seed | 0xFF000000u);
-                }
+            const gfx::Bitmap src = testpix::noise(w, h, transparent, std::uint32_t(w * 3 + h));
             auto written = [&](std::initializer_list<Stop> stops, gfx::BlendMode mode) {
                 const gfx::Bitmap light = gradientRect(w, h, stops, -std::numbers::pi / 3.27);
                 gfx::Bitmap contrasty = opaqueCopy(src);

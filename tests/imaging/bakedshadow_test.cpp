@@ -5,6 +5,7 @@
 #include "gfx/Blend.h"
 #include "gfx/DropShadow.h"
 #include "imaging/ZandrelDropShadowFilter.h"
+#include "tests/support/Pixels.h"
 
 using namespace ZdImage;
 
@@ -14,13 +15,7 @@ TEST(ZandrelDropShadowFilter, SameBytesAsTheShadowLaidOnWhite)
 {
     for (auto [w, h] : {std::pair{37, 23}, std::pair{1, 1}, std::pair{300, 7}})
         for (bool opaque : {true, false}) {
-            gfx::Bitmap src(w, h, !opaque);
-            std::uint32_t s = std::uint32_t(w + h);
-            for (int y = 0; y < h; ++y)
-                for (int x = 0; x < w; ++x) {
-                    s = s * 1664525u + 1013904223u;
-                    src.setPixel(x, y, opaque ? s | 0xFF000000u : s);
-                }
+            const gfx::Bitmap src = testpix::noise(w, h, !opaque, std::uint32_t(w + h));
             for (bool inner : {true, false}) {
                 const double blur = w / 10.0, quality = 3, strength = 1.5, distance = 4;
                 gfx::DropShadowFilter f;

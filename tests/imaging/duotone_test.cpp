@@ -9,6 +9,7 @@
 #include "imaging/DuoTone2.h"
 #include "imaging/DuoToneGrey.h"
 #include "imaging/OpaqueCopy.h"
+#include "tests/support/Pixels.h"
 
 using namespace ZdImage;
 
@@ -42,13 +43,7 @@ TEST(DuoTone2, EveryPixelByTheRule)
 {
     for (auto [w, h] : {std::pair{37, 23}, std::pair{1, 1}, std::pair{300, 7}, std::pair{64, 65}})
         for (bool transparent : {false, true}) {
-            gfx::Bitmap src(w, h, transparent);
-            std::uint32_t seed = std::uint32_t(w * 7 + h);
-            for (int y = 0; y < h; ++y)
-                for (int x = 0; x < w; ++x) {
-                    seed = seed * 1664525u + 1013904223u;
-                    src.setPixel(x, y, transparent ? seed : seed | 0xFF000000u);
-                }
+            const gfx::Bitmap src = testpix::noise(w, h, transparent, std::uint32_t(w * 7 + h));
             const std::uint32_t light = 0xB4F09B, shadow = 0xAD3232;
             const gfx::Bitmap out = DuoTone2(src, light, shadow).takeBitmapData();
             // A transparent source is tinted as drawn over white.

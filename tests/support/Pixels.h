@@ -23,6 +23,20 @@ inline gfx::Bitmap row(std::initializer_list<std::uint32_t> pixels, bool transpa
     return b;
 }
 
+// Pixels of every colour in no order, from a seed: with random alphas in a transparent bitmap,
+// all opaque otherwise. Kernels that work a stretch at a time are checked against their plain
+// rule on these.
+inline gfx::Bitmap noise(int w, int h, bool transparent, std::uint32_t seed)
+{
+    gfx::Bitmap b(w, h, transparent);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            b.setPixel(x, y, transparent ? seed : seed | 0xFF000000u);
+        }
+    return b;
+}
+
 inline int red(const gfx::Bitmap& b, int x, int y = 0) { return gfx::redOf(b.pixel(x, y)); }
 inline int green(const gfx::Bitmap& b, int x, int y = 0) { return gfx::greenOf(b.pixel(x, y)); }
 inline int blue(const gfx::Bitmap& b, int x, int y = 0) { return gfx::blueOf(b.pixel(x, y)); }
