@@ -84,6 +84,21 @@ inline void transpose16(__m128i (&r)[16])
 }
 #endif
 
+#if defined(__SSE2__)
+// A block of sixteen by sixteen bytes copied across its diagonal, from rows `fromStride` apart
+// to rows `toStride` apart.
+inline void transposeBlock16(const std::uint8_t* from, std::ptrdiff_t fromStride, std::uint8_t* to,
+                             std::ptrdiff_t toStride)
+{
+    __m128i r[16];
+    for (int i = 0; i < 16; ++i)
+        r[i] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i * fromStride));
+    transpose16(r);
+    for (int i = 0; i < 16; ++i)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i * toStride), r[i]);
+}
+#endif
+
 // The same for bands of up to 64 rows of bytes, sixteen by sixteen through registers where SSE2
 // is there.
 void packBand(const std::uint8_t* first, std::ptrdiff_t stride, int rows, int w, std::uint8_t* band)
@@ -92,14 +107,8 @@ void packBand(const std::uint8_t* first, std::ptrdiff_t stride, int rows, int w,
 #if defined(__SSE2__)
     if (rows == 64)
         for (; x + 16 <= w; x += 16)
-            for (int k = 0; k < 64; k += 16) {
-                __m128i r[16];
-                for (int i = 0; i < 16; ++i)
-                    r[i] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(first + (k + i) * stride + x));
-                transpose16(r);
-                for (int i = 0; i < 16; ++i)
-                    _mm_storeu_si128(reinterpret_cast<__m128i*>(band + std::ptrdiff_t(x + i) * 64 + k), r[i]);
-            }
+            for (int k = 0; k < 64; k += 16)
+                transposeBlock16(first + k * stride + x, stride, band + std::ptrdiff_t(x) * 64 + k, 64);
 #endif
     for (; x < w; ++x)
         for (int k = 0; k < rows; ++k)
@@ -112,14 +121,8 @@ void unpackBand(const std::uint8_t* band, int rows, int w, std::uint8_t* first, 
 #if defined(__SSE2__)
     if (rows == 64)
         for (; x + 16 <= w; x += 16)
-            for (int k = 0; k < 64; k += 16) {
-                __m128i r[16];
-                for (int i = 0; i < 16; ++i)
-                    r[i] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(band + std::ptrdiff_t(x + i) * 64 + k));
-                transpose16(r);
-                for (int i = 0; i < 16; ++i)
-                    _mm_storeu_si128(reinterpret_cast<__m128i*>(first + (k + i) * stride + x), r[i]);
-            }
+            for (int k = 0; k < 64; k += 16)
+                transposeBlock16(band + std::ptrdiff_t(x) * 64 + k, 64, first + k * stride + x, stride);
 #endif
     for (; x < w; ++x)
         for (int k = 0; k < rows; ++k)

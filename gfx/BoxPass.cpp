@@ -126,6 +126,18 @@ void passExactPortable(const Cells& c, std::uint8_t* dst, std::ptrdiff_t dstStri
     return _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
 }
 
+// Sixteen running sums moved one cell on: the entering cells added, the leaving ones (also given
+// back in `left`) taken off.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i stepSums(std::uint16_t* sum, const std::uint8_t* drop,
+                                                                    const std::uint8_t* enter, __m256i& left)
+{
+    __m256i* sp = reinterpret_cast<__m256i*>(sum);
+    left = widen(drop);
+    const __m256i s = _mm256_sub_epi16(_mm256_add_epi16(_mm256_loadu_si256(sp), widen(enter)), left);
+    _mm256_storeu_si256(sp, s);
+    return s;
+}
+
 // The same in AVX2, 32 lanes at a time; lanes must be a multiple of 32.
 template <bool Even>
 [[gnu::target("avx2")]]
@@ -145,10 +157,8 @@ void passExactAvx2(const Cells& c, std::uint8_t* dst, std::ptrdiff_t dstStride, 
             __m256i q[2];
             for (int h = 0; h < 2; ++h) {
                 const int j = i + 16 * h;
-                __m256i* sp = reinterpret_cast<__m256i*>(sum + j);
-                const __m256i d = widen(drop + j);
-                const __m256i s = _mm256_sub_epi16(_mm256_add_epi16(_mm256_loadu_si256(sp), widen(enter + j)), d);
-                _mm256_storeu_si256(sp, s);
+                __m256i d;
+                const __m256i s = stepSums(sum + j, drop + j, enter + j, d);
                 __m256i num = _mm256_add_epi16(_mm256_add_epi16(s, s), size);
                 if constexpr (Even)
                     num = _mm256_add_epi16(num, _mm256_add_epi16(d, widen(beyond + j)));
@@ -238,10 +248,8 @@ void passFloatAvx2(const Cells& c, std::uint8_t* dst, std::ptrdiff_t dstStride, 
             __m256i q[2];
             for (int h = 0; h < 2; ++h) {
                 const int j = i + 16 * h;
-                __m256i* sp = reinterpret_cast<__m256i*>(sum + j);
-                const __m256i d = widen(drop + j);
-                const __m256i s = _mm256_sub_epi16(_mm256_add_epi16(_mm256_loadu_si256(sp), widen(enter + j)), d);
-                _mm256_storeu_si256(sp, s);
+                __m256i d;
+                const __m256i s = stepSums(sum + j, drop + j, enter + j, d);
                 const __m256i e = _mm256_add_epi16(d, widen(beyond + j));
                 // Unpacking against the top half of 2^23 as a float takes lanes 0-3 and 8-11, then
                 // 4-7 and 12-15; the pack puts them back in order.
