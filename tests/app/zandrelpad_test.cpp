@@ -16,7 +16,17 @@
 
 using PV = PublicVarsList;
 
-class ZandrelPadTest : public AppFixture {};
+class ZandrelPadTest : public AppFixture {
+protected:
+    // A small readable file another app could hand over; empty when it cannot be written.
+    static QString readableFile(const QString& path)
+    {
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly) || f.write("jpeg") != 4)
+            return QString();
+        return path;
+    }
+};
 
 TEST_F(ZandrelPadTest, PlatformAndMetricsAreDecidedBeforeTheChildren)
 {
@@ -209,11 +219,8 @@ TEST_F(ZandrelPadTest, LoginListenerCloseRemovesItselfAndHidesThePanel)
 TEST_F(ZandrelPadTest, InvocationStoresThePendingStartForReadableFilesOnly)
 {
     QTemporaryDir dir;
-    const QString photo = dir.filePath("a.jpg");
-    QFile f(photo);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("jpeg");
-    f.close();
+    const QString photo = readableFile(dir.filePath("a.jpg"));
+    ASSERT_FALSE(photo.isEmpty());
 
     startAppInEdit();
     ASSERT_TRUE(device.invokeHandler);
@@ -230,11 +237,8 @@ TEST_F(ZandrelPadTest, InvocationStoresThePendingStartForReadableFilesOnly)
 TEST_F(ZandrelPadTest, InvocationStartsAnImportOnlyForAnotherAppsReadableFile)
 {
     QTemporaryDir dir;
-    const QString photo = dir.filePath("a.jpg");
-    QFile f(photo);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("jpeg");
-    f.close();
+    const QString photo = readableFile(dir.filePath("a.jpg"));
+    ASSERT_FALSE(photo.isEmpty());
 
     startAppInEdit();
     // The app has written its preferences by now: its own file, in its own data folder.

@@ -257,28 +257,24 @@ TEST(GradFill, SameBytesAsItsStackOnWhite)
 TEST(Stack, SameBytesAsEveryPlyOnWhite)
 {
     const int w = 37, h = 23;
-    auto noisy = [&](int pw, int ph, bool transparent, bool partAlpha, std::uint32_t seed) {
-        gfx::Bitmap b(pw, ph, transparent);
-        for (int y = 0; y < ph; ++y)
-            for (int x = 0; x < pw; ++x) {
-                seed = seed * 1664525u + 1013904223u;
-                b.setPixel(x, y, partAlpha ? seed : seed | 0xFF000000u);
-            }
+    // An alpha channel that is full in every pixel: flagged transparent, opaque throughout.
+    auto fullAlpha = [](gfx::Bitmap b) {
+        b.setTransparent(true);
         return b;
     };
-    const gfx::Bitmap top = noisy(w, h, true, true, 7);
+    const gfx::Bitmap top = testpix::noise(w, h, true, 7);
     const struct {
         gfx::Bitmap bottom;
         gfx::BlendMode mode;
         double opacity;
         const char* shows;
     } cases[] = {
-        {noisy(w, h, false, false, 1), gfx::BlendMode::Normal, 1, "opaque"},
-        {noisy(w, h, true, false, 2), gfx::BlendMode::Normal, 1, "an alpha channel full throughout"},
-        {noisy(w, h, true, true, 3), gfx::BlendMode::Normal, 1, "part transparent"},
-        {noisy(w, h, false, false, 4), gfx::BlendMode::Normal, 0.5, "half opacity"},
-        {noisy(w, h, false, false, 5), gfx::BlendMode::Multiply, 1, "multiplied"},
-        {noisy(w - 5, h - 2, false, false, 6), gfx::BlendMode::Layer, 1, "smaller"},
+        {testpix::noise(w, h, false, 1), gfx::BlendMode::Normal, 1, "opaque"},
+        {fullAlpha(testpix::noise(w, h, false, 2)), gfx::BlendMode::Normal, 1, "an alpha channel full throughout"},
+        {testpix::noise(w, h, true, 3), gfx::BlendMode::Normal, 1, "part transparent"},
+        {testpix::noise(w, h, false, 4), gfx::BlendMode::Normal, 0.5, "half opacity"},
+        {testpix::noise(w, h, false, 5), gfx::BlendMode::Multiply, 1, "multiplied"},
+        {testpix::noise(w - 5, h - 2, false, 6), gfx::BlendMode::Layer, 1, "smaller"},
     };
     for (const auto& c : cases) {
         gfx::Bitmap want(w, h, false, 0xFFFFFFFF);
