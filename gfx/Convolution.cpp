@@ -88,6 +88,26 @@ template <bool Divide, bool Hold>
     }
 }
 
+// The ring kernel with whole weights and no divisor: every sum is a whole number, which the float
+// road holds exactly too (far below 2^24), and rounding it changes nothing, so the level is the
+// sum clamped, worked out in integers.
+[[gnu::target_clones("avx2", "default")]]
+void wholeRingRow(const std::uint8_t* const* b, int outer, int extra, int lanes, std::int16_t* columns,
+                  std::uint8_t* out)
+{
+    const std::uint8_t *b0 = b[0], *b1 = b[1], *b2 = b[2];
+    for (int i = 0; i < lanes; ++i)
+        columns[i] = std::int16_t(b0[i] + b1[i] + b2[i]);
+    for (int c = 0; c < 4; ++c) {
+        columns[c - 4] = columns[c];
+        columns[lanes + c] = columns[lanes - 4 + c];
+    }
+    for (int i = 0; i < lanes; ++i) {
+        const int v = outer * (columns[i - 4] + columns[i] + columns[i + 4]) + extra * b1[i];
+        out[i] = std::uint8_t(v < 0 ? 0 : v > 255 ? 255 : v);
+    }
+}
+
 [[gnu::target_clones("avx2", "default")]]
 void ringRow(const std::uint8_t* const* b, const float* k, const Finish& f, int lanes, std::int16_t* columns,
              std::uint8_t* out)
@@ -131,6 +151,10 @@ void convolve3x3(const Bitmap& src, Bitmap& dst, const ConvolutionFilter& filter
     finish.hold = !(reach < double(1 << 30) && reach / std::abs(divisor) < double(1 << 30));
     const bool ring = k[0] == k[1] && k[0] == k[2] && k[0] == k[3] && k[0] == k[5] && k[0] == k[6] && k[0] == k[7]
         && k[0] == k[8];
+    // Whole weights small enough that no sum leaves the int range on the way.
+    const double outerW = filter.matrix[0], extraW = filter.matrix[4] - filter.matrix[0];
+    const bool wholeRing = ring && !finish.divide && outerW == std::floor(outerW) && extraW == std::floor(extraW)
+        && std::abs(outerW) * 9 * 3 * 255 + std::abs(extraW) * 255 < double(1 << 30);
 
     const int W = src.width(), H = src.height();
     const std::uint32_t force = opaqueBits(dst);
@@ -164,7 +188,10 @@ void convolve3x3(const Bitmap& src, Bitmap& dst, const ConvolutionFilter& filter
             const std::uint8_t* rows[3] = {reinterpret_cast<const std::uint8_t*>(sourceRow(y - 1)),
                                            reinterpret_cast<const std::uint8_t*>(sourceRow(y)),
                                            reinterpret_cast<const std::uint8_t*>(sourceRow(y + 1))};
-            ringRow(rows, k, finish, 4 * W, columns.data() + 4, bytes);
+            if (wholeRing)
+                wholeRingRow(rows, int(outerW), int(extraW), 4 * W, columns.data() + 4, bytes);
+            else
+                ringRow(rows, k, finish, 4 * W, columns.data() + 4, bytes);
         } else {
             const float* rows[3] = {lanes(y - 1), lanes(y), lanes(y + 1)};
             anyRow(rows, k, finish, 4 * W, bytes);

@@ -114,13 +114,10 @@ TEST(Convolution, SharpenKeepsFlatAreasAndRepeatsEdges)
     EXPECT_EQ(two.pixel(1, 0), argb(255, 6, 6, 6));
 }
 
-// Every kind of kernel, in place or not, against the sum written out in double precision.
+// Every kind of kernel, in place or not, against the sum written out in double precision, on a
+// picture narrower than a vector and on one wide enough for several with a tail.
 TEST(Convolution, KernelsOfEveryShapeMatchTheWrittenOutSum)
 {
-    Bitmap src(7, 5, true, 0);
-    for (int y = 0; y < 5; ++y)
-        for (int x = 0; x < 7; ++x)
-            src.setPixel(x, y, argb(40 + 30 * x, (x * 37 + y * 91) % 256, (x * x * 13 + y * 7) % 256, (y * 61) % 256));
     struct Case {
         const char* what;
         std::array<double, 9> weights;
@@ -131,35 +128,44 @@ TEST(Convolution, KernelsOfEveryShapeMatchTheWrittenOutSum)
         {"sharpen at 37", {-0.37, -0.37, -0.37, -0.37, 3.96, -0.37, -0.37, -0.37, -0.37}, 1},
         {"edge detect with divisor", {0, 1, 0, 1, -4, 1, 0, 1, 0}, 2},
         {"huge weights", {1e12, 0, 0, 0, 0, 0, 0, 0, -1e12}, 1},
+        {"whole sharpen", {-1, -1, -1, -1, 9, -1, -1, -1, -1}, 1},
+        {"whole ring, large weights", {-300, -300, -300, -300, 2500, -300, -300, -300, -300}, 1},
+        {"whole ring, positive", {2, 2, 2, 2, -5, 2, 2, 2, 2}, 1},
     };
-    for (const Case& c : cases) {
-        ConvolutionFilter f;
-        f.matrix = c.weights;
-        f.divisor = c.divisor;
-        Bitmap out(7, 5);
-        convolve3x3(src, out, f);
-        Bitmap inPlace = src.clone();
-        convolve3x3(inPlace, inPlace, f);
-        EXPECT_TRUE(inPlace == out) << c.what << ": in place gives the same";
-        for (int y = 0; y < 5; ++y)
-            for (int x = 0; x < 7; ++x)
-                for (int shift : {16, 8, 0}) {
-                    double sum = 0;
-                    for (int j = 0; j < 3; ++j)
-                        for (int i = 0; i < 3; ++i) {
-                            const std::uint32_t p = src.pixel(std::clamp(x + i - 1, 0, 6), std::clamp(y + j - 1, 0, 4));
-                            sum += c.weights[std::size_t(j * 3 + i)] * double((p >> shift) & 0xFF);
+    for (auto [w, h] : {std::pair{7, 5}, std::pair{37, 6}}) {
+        Bitmap src(w, h, true, 0);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                src.setPixel(x, y, argb((40 + 30 * x) % 256, (x * 37 + y * 91) % 256, (x * x * 13 + y * 7) % 256, (y * 61 + x * 5) % 256));
+        for (const Case& c : cases) {
+            ConvolutionFilter f;
+            f.matrix = c.weights;
+            f.divisor = c.divisor;
+            Bitmap out(w, h);
+            convolve3x3(src, out, f);
+            Bitmap inPlace = src.clone();
+            convolve3x3(inPlace, inPlace, f);
+            EXPECT_TRUE(inPlace == out) << c.what << ": in place gives the same";
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    for (int shift : {16, 8, 0}) {
+                        double sum = 0;
+                        for (int j = 0; j < 3; ++j)
+                            for (int i = 0; i < 3; ++i) {
+                                const std::uint32_t p = src.pixel(std::clamp(x + i - 1, 0, w - 1), std::clamp(y + j - 1, 0, h - 1));
+                                sum += c.weights[std::size_t(j * 3 + i)] * double((p >> shift) & 0xFF);
+                            }
+                        const double want = std::clamp(std::floor(sum / c.divisor + 0.5), 0.0, 255.0);
+                        // Fractional weights are summed in single precision: a level may sit one
+                        // off where the exact sum lies on a half.
+                        const int got = int((out.pixel(x, y) >> shift) & 0xFF);
+                        EXPECT_NEAR(got, want, 1) << c.what << " at " << x << "," << y;
+                        if (sum == std::floor(sum)) {
+                            EXPECT_EQ(got, int(want)) << c.what << " at " << x << "," << y << ": whole sums are exact";
                         }
-                    const double want = std::clamp(std::floor(sum / c.divisor + 0.5), 0.0, 255.0);
-                    // Fractional weights are summed in single precision: a level may sit one off
-                    // where the exact sum lies on a half.
-                    const int got = int((out.pixel(x, y) >> shift) & 0xFF);
-                    EXPECT_NEAR(got, want, 1) << c.what << " at " << x << "," << y;
-                    if (sum == std::floor(sum)) {
-                        EXPECT_EQ(got, int(want)) << c.what << " at " << x << "," << y << ": whole sums are exact";
                     }
-                }
-        EXPECT_EQ(alphaOf(out.pixel(3, 2)), alphaOf(src.pixel(3, 2))) << c.what;
+            EXPECT_EQ(alphaOf(out.pixel(3, 2)), alphaOf(src.pixel(3, 2))) << c.what;
+        }
     }
 }
 
