@@ -5,48 +5,18 @@
 #include <QImage>
 #include <QPainter>
 
-#include "app/History.h"
-#include "app/ZandrelPad.h"
+#include "bench/BenchApp.h"
 #include "bench/BenchCommon.h"
 #include "canvas/imageCanvas.h"
-#include "platform/ManualScheduler.h"
-#include "tests/support/FakeDevice.h"
 
 namespace {
 
-constexpr int kDisplayW = 1700;
-constexpr int kDisplayH = 1275;
-
-gfx::Bitmap photo(std::uint32_t seed)
-{
-    gfx::Bitmap b(kDisplayW, kDisplayH, false);
-    for (int y = 0; y < b.height(); ++y) {
-        std::uint32_t* row = b.row(y);
-        for (int x = 0; x < b.width(); ++x)
-            row[x] = 0xFF000000u | ((x * 7 + seed) & 0xFF) << 16 | ((y * 3 + seed) & 0xFF) << 8 | ((x + y) & 0xFF);
-    }
-    return b;
-}
-
-struct Stage {
-    platform::ManualScheduler scheduler;
-    FakeDevice device;
-    std::unique_ptr<ZandrelPad> app;
+struct Stage : bench::AppStage {
     QImage frame;
 
     Stage()
+        : AppStage(bench::rampPhoto(bench::kDisplayW, bench::kDisplayH, 0))
     {
-        device.screen = QSize(2048, 1536);
-        platform::Platform p;
-        p.scheduler = &scheduler;
-        p.device = &device;
-        app = std::make_unique<ZandrelPad>(p);
-        app->resize(device.screen);
-        app->start();
-        scheduler.advance(1000);
-        app->displaySizeMaxW = kDisplayW;
-        app->displaySizeMaxH = kDisplayH;
-        app->history->addHistory(photo(0), photo(0), gfx::Bitmap(140, 140), QStringLiteral("upload"), nullptr);
         frame = QImage(canvas()->size(), QImage::Format_ARGB32_Premultiplied);
     }
 
@@ -64,17 +34,12 @@ struct Stage {
     }
 };
 
-Stage& stage()
-{
-    static Stage s;
-    return s;
-}
-
 void CrossFadeFrame(benchmark::State& state)
 {
-    Stage& s = stage();
+    Stage& s = bench::stage<Stage>();
     imageCanvas* c = s.canvas();
-    const gfx::Bitmap a = photo(11), b = photo(97);
+    const gfx::Bitmap a = bench::rampPhoto(bench::kDisplayW, bench::kDisplayH, 11),
+                      b = bench::rampPhoto(bench::kDisplayW, bench::kDisplayH, 97);
     c->isEffect = true;
     c->setterToBitmap(a);
     s.scheduler.advance(1000);
@@ -92,7 +57,7 @@ void CrossFadeFrame(benchmark::State& state)
 
 void SliderStep(benchmark::State& state)
 {
-    Stage& s = stage();
+    Stage& s = bench::stage<Stage>();
     imageCanvas* c = s.canvas();
     s.app->openCanvasSlide(-100, 100, 0, true, QStringLiteral("Amount"));
     s.scheduler.runFrame();
@@ -128,8 +93,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qapp(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    const int status = bench::runWithMultiples(argc, argv);
+    bench::stageHolder<Stage>().reset();
+    return status;
 }

@@ -10,53 +10,22 @@
 #include <string>
 #include <vector>
 
-#include "app/History.h"
-#include "app/ZandrelPad.h"
+#include "bench/BenchApp.h"
 #include "bench/BenchCommon.h"
 #include "canvas/imageCanvas.h"
 #include "effects/CallEffects.h"
 #include "effects/EffectBlend.h"
 #include "effects/EffectCatalogue.h"
 #include "effects/effectTools.h"
-#include "platform/ManualScheduler.h"
-#include "tests/support/FakeDevice.h"
 
 namespace {
 
-constexpr int kDisplayW = 1700;
-constexpr int kDisplayH = 1275;
-
-gfx::Bitmap photo(int w, int h, std::uint32_t seed)
-{
-    gfx::Bitmap b(w, h, false);
-    for (int y = 0; y < b.height(); ++y) {
-        std::uint32_t* row = b.row(y);
-        for (int x = 0; x < b.width(); ++x)
-            row[x] = 0xFF000000u | ((x * 7 + seed) & 0xFF) << 16 | ((y * 3 + seed) & 0xFF) << 8 | ((x + y) & 0xFF);
-    }
-    return b;
-}
-
-struct Stage {
-    platform::ManualScheduler scheduler;
-    FakeDevice device;
-    std::unique_ptr<ZandrelPad> app;
+struct Stage : bench::AppStage {
     effectTools* panel = nullptr;
 
     Stage()
+        : AppStage(bench::rampPhoto(bench::kFullW, bench::kFullH, 0))
     {
-        device.screen = QSize(2048, 1536);
-        platform::Platform p;
-        p.scheduler = &scheduler;
-        p.device = &device;
-        app = std::make_unique<ZandrelPad>(p);
-        app->resize(device.screen);
-        app->start();
-        scheduler.advance(1000);
-        app->displaySizeMaxW = kDisplayW;
-        app->displaySizeMaxH = kDisplayH;
-        app->history->addHistory(photo(bench::kFullW, bench::kFullH, 0), photo(kDisplayW, kDisplayH, 0),
-                                 gfx::Bitmap(140, 140), QStringLiteral("upload"), nullptr);
         app->changeState(PublicVarsList::MAIN_STATE_EFFECT);
         panel = app->effectMenu;
         scheduler.runAll(); // the thumbnail pass
@@ -65,19 +34,9 @@ struct Stage {
     }
 };
 
-// Made on first use and released before the application object, which its widgets need.
-std::unique_ptr<Stage> g_stage;
-
-Stage& stage()
-{
-    if (!g_stage)
-        g_stage = std::make_unique<Stage>();
-    return *g_stage;
-}
-
 void SwipeStep(benchmark::State& state)
 {
-    Stage& s = stage();
+    Stage& s = bench::stage<Stage>();
     double amount = 0;
     for (auto _ : state) {
         amount = amount >= 100 ? 0 : amount + 1;
@@ -110,7 +69,7 @@ QString medianEffect(const gfx::Bitmap& full)
 void ApplyMedianEffect5MP(benchmark::State& state)
 {
     platform::ManualScheduler scheduler;
-    const gfx::Bitmap full = photo(bench::kFullW, bench::kFullH, 5);
+    const gfx::Bitmap full = bench::rampPhoto(bench::kFullW, bench::kFullH, 5);
     static const QString id = medianEffect(full);
     state.SetLabel(id.toStdString());
     for (auto _ : state) {
@@ -132,6 +91,6 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qapp(argc, argv);
     const int status = bench::runWithMultiples(argc, argv);
-    g_stage.reset();
+    bench::stageHolder<Stage>().reset();
     return status;
 }
