@@ -39,13 +39,6 @@ inline float modeValue(float l, float u)
         return u;
 }
 
-inline int toLevel(float v)
-{
-    // v + 0.5 held to 0..255 and truncated: round half up.
-    const float r = std::min(std::max(v + 0.5f, 0.0f), 255.0f);
-    return int(r);
-}
-
 // Over an opaque lower picture: l + (B - l) * ua, alpha stays 255.
 template <BlendMode M>
 [[gnu::always_inline]] inline void overOpaque(std::uint32_t* lower, const std::uint32_t* upper, int n, float opacity)
@@ -56,9 +49,9 @@ template <BlendMode M>
         const float ua = float(up >> 24) * k;
         const float lr = float((lo >> 16) & 0xFF), lg = float((lo >> 8) & 0xFF), lb = float(lo & 0xFF);
         const float ur = float((up >> 16) & 0xFF), ug = float((up >> 8) & 0xFF), ub = float(up & 0xFF);
-        const int r = toLevel(lr + (modeValue<M>(lr, ur) - lr) * ua);
-        const int g = toLevel(lg + (modeValue<M>(lg, ug) - lg) * ua);
-        const int b = toLevel(lb + (modeValue<M>(lb, ub) - lb) * ua);
+        const int r = floatLevel(lr + (modeValue<M>(lr, ur) - lr) * ua);
+        const int g = floatLevel(lg + (modeValue<M>(lg, ug) - lg) * ua);
+        const int b = floatLevel(lb + (modeValue<M>(lb, ub) - lb) * ua);
         // Zero coverage keeps the lower pixel exactly, whatever rounding would say.
         const std::uint32_t mixed = 0xFF000000u | (std::uint32_t(r) << 16) | (std::uint32_t(g) << 8) | std::uint32_t(b);
         lower[i] = ua > 0 ? mixed : lo;
@@ -81,10 +74,10 @@ template <BlendMode M>
         const float wu = ua * (1 - la) * inv, wb = ua * la * inv, wl = (1 - ua) * la * inv;
         const float lr = float((lo >> 16) & 0xFF), lg = float((lo >> 8) & 0xFF), lb = float(lo & 0xFF);
         const float ur = float((up >> 16) & 0xFF), ug = float((up >> 8) & 0xFF), ub = float(up & 0xFF);
-        const int r = toLevel(wu * ur + wb * modeValue<M>(lr, ur) + wl * lr);
-        const int g = toLevel(wu * ug + wb * modeValue<M>(lg, ug) + wl * lg);
-        const int b = toLevel(wu * ub + wb * modeValue<M>(lb, ub) + wl * lb);
-        const int a = toLevel(ra * 255);
+        const int r = floatLevel(wu * ur + wb * modeValue<M>(lr, ur) + wl * lr);
+        const int g = floatLevel(wu * ug + wb * modeValue<M>(lg, ug) + wl * lg);
+        const int b = floatLevel(wu * ub + wb * modeValue<M>(lb, ub) + wl * lb);
+        const int a = floatLevel(ra * 255);
         const std::uint32_t mixed =
             (std::uint32_t(a) << 24) | (std::uint32_t(r) << 16) | (std::uint32_t(g) << 8) | std::uint32_t(b);
         lower[i] = ua > 0 ? mixed : lo;
@@ -97,7 +90,7 @@ template <BlendMode M>
     for (int i = 0; i < n; ++i) {
         const std::uint32_t lo = lower[i];
         const float keep = 1 - float(upper[i] >> 24) * k;
-        lower[i] = (lo & 0x00FFFFFFu) | (std::uint32_t(toLevel(float(lo >> 24) * keep)) << 24);
+        lower[i] = (lo & 0x00FFFFFFu) | (std::uint32_t(floatLevel(float(lo >> 24) * keep)) << 24);
     }
 }
 

@@ -8,12 +8,7 @@ namespace gfx {
 
 namespace {
 
-inline std::uint32_t level(float v)
-{
-    // v + 0.5 held to 0..255 and truncated: round half up, clamped.
-    // Through int: a float to unsigned conversion has no vector instruction on older targets.
-    return std::uint32_t(int(std::min(std::max(v + 0.5f, 0.0f), 255.0f)));
-}
+inline std::uint32_t level(float v) { return std::uint32_t(floatLevel(v)); }
 
 // One row of the matrix (its five values from `row` on) applied to a pixel, as a level.
 [[gnu::always_inline]] inline std::uint32_t rowLevel(const float* row, float r, float g, float b, float a)

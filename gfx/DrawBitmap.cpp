@@ -61,7 +61,7 @@ void applyColorTransform(std::uint32_t* row, int n, const ColorTransform& t)
                 mb = float(t.blueMultiplier);
     const float oa = float(t.alphaOffset), orr = float(t.redOffset), og = float(t.greenOffset),
                 ob = float(t.blueOffset);
-    auto level = [](float v) { return std::uint32_t(int(std::min(std::max(v + 0.5f, 0.0f), 255.0f))); };
+    auto level = [](float v) { return std::uint32_t(floatLevel(v)); };
     for (int i = 0; i < n; ++i) {
         const std::uint32_t p = row[i];
         row[i] = level(float(p >> 24) * ma + oa) << 24 | level(float((p >> 16) & 0xFF) * mr + orr) << 16

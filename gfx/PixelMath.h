@@ -17,6 +17,9 @@ inline int roundLevel(double v)
     return r <= 0 ? 0 : r >= 255 ? 255 : int(r);
 }
 inline int clampLevel(int v) { return v < 0 ? 0 : v > 255 ? 255 : v; }
+// The same in single precision, as the float kernels round: v + 0.5 held to 0..255 and cut.
+// Through int: a float to unsigned conversion has no vector instruction on older targets.
+inline int floatLevel(float v) { return int(std::min(std::max(v + 0.5f, 0.0f), 255.0f)); }
 
 // Whether every one of the n pixels has alpha 255.
 inline bool allOpaque(const std::uint32_t* p, std::int64_t n)
